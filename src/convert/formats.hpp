@@ -1,0 +1,50 @@
+// The catalogue of the ten impedance notations and the constants every conversion shares.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace kelmora {
+
+inline constexpr float SYSTEM_REFERENCE = 50.0f;     // ohms: reference of S11, VSWR and codes 1, 2, 9
+inline constexpr float DEG_PER_RAD = 57.29578f;      // degrees per radian
+inline constexpr float OMEGA_PER_GHZ = 6283185152.0f;  // 2 pi x 1e9 rad/s, as held in single precision
+inline constexpr float OMEGA_AT_ZERO = 0.001f;       // angular frequency used when the computed one is 0
+inline constexpr float INFINITE_MARK = 1e9f;         // stands for an infinite impedance, admittance, dB value
+inline constexpr float INFINITE_VSWR = 1e10f;        // the VSWR of a reflection magnitude of exactly 1
+
+inline constexpr int HEADING_LENGTH = 8;  // every column heading is exactly 8 characters
+inline constexpr int16_t FORMAT_COUNT = 10;
+
+// One notation: the code the user types and the headings of its two values.
+struct ImpedanceFormat {
+    int16_t code;                   // 1..10
+    std::string_view firstHeading;  // exactly 8 characters, trailing blanks included
+    std::string_view secondHeading; // exactly 8 characters
+    bool usesOmega;                 // the pair depends on the point's frequency (Rp/Cp, Rs/Ls)
+    bool usesOtherReference;        // the pair is taken against the other reference impedance
+};
+
+// The ten notations in code order. Code 2's second heading has a lower-case l.
+inline constexpr std::array<ImpedanceFormat, FORMAT_COUNT> FORMAT_CATALOGUE = {{
+    {1, "S11/dB  ", "@S11/deg", false, false},
+    {2, "S11 abs ", "@S1l/deg", false, false},
+    {3, "Z/Ohm   ", "@Z/deg  ", false, false},
+    {4, "Y/mS    ", "@Y/deg  ", false, false},
+    {5, "R/Ohm   ", "X/Ohm   ", false, false},
+    {6, "G/mS    ", "B/mS    ", false, false},
+    {7, "Rp/Ohm  ", "Cp/pF   ", true, false},
+    {8, "Rs/Ohm  ", "Ls/nH   ", true, false},
+    {9, "VSWR    ", "@S11/deg", false, false},
+    {10, "r |Zo   ", "@r|Zo/dg", false, true},
+}};
+
+// Whether a code names one of the ten notations.
+constexpr bool isKnownFormat(int16_t code) { return code >= 1 && code <= FORMAT_COUNT; }
+
+// The first (which 1) or second (which 2) heading of a notation; eight blanks for a code
+// outside 1..10, which has no notation and so no heading.
+std::string_view formatHeading(int16_t code, int which);
+
+}  // namespace kelmora

@@ -1,0 +1,22 @@
+#include "dialogue/run_state.hpp"
+
+namespace kelmora {
+
+void defaultSecondOutput(RunState& run) {
+    if (run.outputFormat2 != 0) return;
+    for (int16_t k = 1; k <= 8; ++k) {
+        if (k == run.inputFormat || k == run.outputFormat1) continue;
+        run.outputFormat2 = k;
+        return;
+    }
+}
+
+bool chooseUnit(RunState& run, char letter) {
+    if (letter != 'M' && letter != 'G') return false;
+    run.unitLetter = letter;
+    run.settings.frequencyFactor = 1.0f;
+    if (letter == 'M') run.settings.frequencyFactor = 0.001f;
+    return true;
+}
+
+}  // namespace kelmora

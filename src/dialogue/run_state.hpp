@@ -1,0 +1,57 @@
+// The run's data: the point table and the run state, one instance each for the whole run.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace kelmora {
+
+inline constexpr int16_t MAX_POINTS = 100;  // capacity of the point table
+inline constexpr float END_MARK = 999.0f;   // a typed frequency of 999 ends table entry
+inline constexpr int TITLE_LENGTH = 80;     // characters of the title line
+inline constexpr int FILE_NAME_LENGTH = 20; // characters of the "Filename =" answer
+
+// One frequency point: the frequency as typed and its six values by data column.
+struct TablePoint {
+    float frequency = 0.0f;           // in MHz or GHz according to unitLetter
+    std::array<float, 7> value = {};  // data columns 1..6 (index 0 unused)
+};
+
+// The table of up to MAX_POINTS points, numbered 1..MAX_POINTS.
+struct PointTable {
+    std::array<TablePoint, MAX_POINTS + 1> point = {};  // points 1..100 (index 0 unused)
+};
+
+// The values the conversions read besides their arguments.
+struct ConversionSettings {
+    float frequencyFactor = 0.0f;  // 0.001 for MHz, 1.0 for GHz: frequency x factor is GHz
+    float degPerRad = 0.0f;        // DEG_PER_RAD once the run has started
+    float otherReference = 0.0f;   // the other reference impedance Zo in ohms; 0 when not asked
+};
+
+// Everything the dialogue knows about the run besides the points.
+struct RunState {
+    int16_t inputFormat = 0;        // notation code of the input pair
+    int16_t outputFormat1 = 0;      // notation code of the first output pair
+    int16_t outputFormat2 = 0;      // notation code of the second output pair (0: defaulted)
+    int16_t pointCount = 0;         // points in the table, 0..MAX_POINTS
+    char unitLetter = '\0';         // 'M' for MHz, 'G' for GHz
+    ConversionSettings settings;    // frequency factor, degrees per radian, other reference
+    int16_t hasOtherReference = 0;  // 1 when the other reference impedance was given
+    int16_t hasTitle = 0;           // 1 when a title line exists
+    std::array<char, TITLE_LENGTH> title = {};          // the title line, blank padded
+    std::array<char, FILE_NAME_LENGTH> fileName = {};   // the file name last asked for
+    int16_t editChoice = 0;         // last change-menu answer; 5 during new table entry
+    int16_t currentLine = 0;        // point being entered, or the line given to an edit
+    int16_t plotColumn = 0;         // data column chosen for the plot, 1..6
+};
+
+// Fills a second output code of 0 with the lowest of 1..8 that is neither the input
+// nor the first output code; leaves any other second output code unchanged.
+void defaultSecondOutput(RunState& run);
+
+// Sets unitLetter and frequencyFactor for 'M' (0.001) or 'G' (1.0); any other letter,
+// lower case included, is refused and changes nothing. Returns whether it was taken.
+bool chooseUnit(RunState& run, char letter);
+
+}  // namespace kelmora

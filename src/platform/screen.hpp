@@ -1,0 +1,39 @@
+// The screen model: the 80 by 25 text screen and the 640 by 200 two-colour graphics screen,
+// with the text cursor. Rows and pixel lines are counted from the bottom.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string_view>
+
+namespace kelmora {
+
+inline constexpr int16_t TEXT_MODE = 3;      // the 80 by 25 text screen
+inline constexpr int16_t GRAPHICS_MODE = 6;  // the 640 by 200 two-colour graphics screen
+inline constexpr int TEXT_COLUMNS = 80;
+inline constexpr int TEXT_ROWS = 25;
+
+// The screen of the run. When standard output is a terminal, `terminal` points at it and a
+// mode switch clears it; otherwise nothing but the console bytes ever reaches standard output.
+struct Screen {
+    int16_t mode = 0;                   // TEXT_MODE or GRAPHICS_MODE once set
+    int16_t cursorColumn = 0;           // text cursor column, 0 at the left
+    int16_t cursorRow = TEXT_ROWS - 1;  // text cursor row, 0 at the bottom, 24 at the top
+    std::ostream* terminal = nullptr;   // standard output when it is a terminal, else null
+};
+
+// Switches to TEXT_MODE or GRAPHICS_MODE: clears the screen and puts the cursor at the top
+// left. On a terminal the terminal is cleared the same way.
+void setVideoMode(Screen& screen, int16_t mode);
+
+// Moves the text cursor to `column` (from 0 at the left) of `row` (from 0 at the bottom).
+void setTextCursor(Screen& screen, int16_t column, int16_t row);
+
+// Console bytes as they are written; the screen follows them with its cursor. Returns
+// whether the bytes must also go to standard output as they are.
+bool screenConsoleOutput(Screen& screen, std::string_view bytes);
+
+// Called before an answer line is read, so that the screen can show what it holds.
+void screenBeforeAnswer(Screen& screen);
+
+}  // namespace kelmora

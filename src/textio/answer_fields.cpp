@@ -1,0 +1,179 @@
+#include "textio/answer_fields.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+namespace kelmora {
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+int digitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'Z') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'z') return c - 'a' + 10;
+    return 99;
+}
+
+}  // namespace
+
+int convertIntegerText(std::string_view text, int16_t& value) {
+    size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    const size_t hash = text.find('#', i);
+    int base = 10;
+    if (hash != std::string_view::npos) {
+        if (text.find('#', hash + 1) != std::string_view::npos) return ERROR_RADIX_TWICE;
+        base = 16;  // "#FF" without a base is hexadecimal
+        if (hash > i) {
+            long given = 0;
+            for (size_t k = i; k < hash; ++k) {
+                if (!isDigit(text[k])) return ERROR_INTEGER_CHARACTER;
+                given = std::min(given * 10 + (text[k] - '0'), 1000L);
+            }
+            if (given < 2 || given > 36) return ERROR_RADIX_BASE;
+            base = int(given);
+        }
+        i = hash + 1;
+    }
+    long magnitude = 0;
+    for (; i < text.size(); ++i) {
+        const int digit = digitValue(text[i]);
+        if (digit >= base) return ERROR_INTEGER_CHARACTER;
+        magnitude = std::min(magnitude * base + digit, 100000L);
+    }
+    const long signedValue = negative ? -magnitude : magnitude;
+    if (signedValue < -32768 || signedValue > 32767) return ERROR_INTEGER_RANGE;
+    value = int16_t(signedValue);
+    return 0;
+}
+
+int convertRealText(std::string_view text, int impliedDecimals, float& value) {
+    size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+
+    // Mantissa: significant digits gathered without leading zeros, with the power of ten
+    // that the point and the digits after it give.
+    char digits[72];
+    int digitCount = 0;
+    long scale = 0;
+    bool point = false;
+    bool anyDigit = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (isDigit(c)) {
+            anyDigit = true;
+            if (digitCount == 0 && c == '0') {
+                if (point) --scale;
+                continue;
+            }
+            if (digitCount < 64) {
+                digits[digitCount++] = c;
+                if (point) --scale;
+            } else if (!point) {
+                ++scale;  // digits beyond 64 before the point only count as magnitude
+            }
+        } else if (c == '.') {
+            if (point) return anyDigit ? ERROR_REAL_CHARACTER : ERROR_SECOND_POINT;
+            point = true;
+        } else {
+            break;
+        }
+    }
+    // Exponent: E or D (either case) with an optional sign, or a bare sign, then digits.
+    long exponent = 0;
+    if (i < text.size()) {
+        const char c = text[i];
+        if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
+            ++i;
+        } else if (c != '+' && c != '-') {
+            return ERROR_REAL_CHARACTER;
+        }
+        bool exponentNegative = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) exponentNegative = text[i++] == '-';
+        if (i >= text.size()) return ERROR_REAL_CHARACTER;
+        for (; i < text.size(); ++i) {
+            if (!isDigit(text[i])) return ERROR_REAL_CHARACTER;
+            exponent = std::min(exponent * 10 + (text[i] - '0'), 100000L);
+        }
+        if (exponentNegative) exponent = -exponent;
+    }
+    if (!point) scale -= impliedDecimals;
+    if (digitCount == 0) {
+        value = negative ? -0.0f : 0.0f;
+        return 0;
+    }
+    const long power = scale + exponent;
+    // The value is 0.D1D2...Dn x 10^(digitCount + power).
+    const long magnitudeExponent = digitCount + power;
+    if (magnitudeExponent > 40) return ERROR_REAL_RANGE;
+    if (magnitudeExponent < -50) {
+        value = negative ? -0.0f : 0.0f;
+        return 0;
+    }
+    char number[96];
+    int length = 0;
+    if (negative) number[length++] = '-';
+    std::memcpy(number + length, digits, size_t(digitCount));
+    length += digitCount;
+    const auto written = std::to_chars(number + length, number + sizeof number - 1, power);
+    // to_chars writes only the exponent digits; put the letter in front of them.
+    std::memmove(number + length + 1, number + length, size_t(written.ptr - (number + length)));
+    number[length] = 'e';
+    length = int(written.ptr - number) + 1;
+    float result = 0.0f;
+    const auto parsed = std::from_chars(number, number + length, result);
+    if (parsed.ec == std::errc::result_out_of_range) {
+        if (magnitudeExponent > 0) return ERROR_REAL_RANGE;
+        result = negative ? -0.0f : 0.0f;  // below the smallest float: underflows to zero
+    } else if (parsed.ec != std::errc()) {
+        return ERROR_REAL_CHARACTER;
+    }
+    value = result;
+    return 0;
+}
+
+std::string_view FieldCursor::cutNumberField(int width, char* buffer) {
+    int taken = 0;
+    int kept = 0;
+    size_t i = 0;
+    while (taken < width && i < rest_.size()) {
+        const char c = rest_[i];
+        if (c == ',') {
+            ++i;  // the comma ends the field and is consumed
+            break;
+        }
+        ++i;
+        ++taken;
+        if (c == ' ' || c == '\t') continue;
+        if (kept < 63) buffer[kept++] = c;
+    }
+    rest_.remove_prefix(i);
+    return {buffer, size_t(kept)};
+}
+
+int FieldCursor::integer(int width, int16_t& value) {
+    char buffer[64];
+    const std::string_view text = cutNumberField(width, buffer);
+    return convertIntegerText(text, value);
+}
+
+int FieldCursor::real(int width, int impliedDecimals, float& value) {
+    char buffer[64];
+    const std::string_view text = cutNumberField(width, buffer);
+    return convertRealText(text, impliedDecimals, value);
+}
+
+void FieldCursor::text(char* out, int length) {
+    const size_t count = std::min(size_t(length), rest_.size());
+    std::memcpy(out, rest_.data(), count);
+    std::memset(out + count, ' ', size_t(length) - count);
+    rest_.remove_prefix(count);
+}
+
+void FieldCursor::skip(int count) { rest_.remove_prefix(std::min(size_t(count), rest_.size())); }
+
+}  // namespace kelmora

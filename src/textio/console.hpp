@@ -1,0 +1,99 @@
+// The console layer: every shown line and every answer pass through here.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace kelmora {
+
+struct Screen;
+
+// Status of a guarded read: 0 accepted, -1 end of input, 6000 or more a refused answer.
+using ReadStatus = int;
+inline constexpr ReadStatus READ_ACCEPTED = 0;
+inline constexpr ReadStatus READ_END_OF_INPUT = -1;
+
+struct ConsoleState {
+    bool lineOpen = false;  // a line has been written and its line break is still owed
+    bool keepLine = false;  // the last line ended without a line end: the cursor stays behind it
+};
+
+// Thrown to end the run: the stop (exit code 0) or the fatal report (exit code 1). Caught
+// once, where the program or a test runs the dialogue.
+struct ProgramExit {
+    int exitCode;
+};
+
+// The console of the run: its state and the three standard handles.
+struct Console {
+    Console(std::istream& input, std::ostream& output, std::ostream& error);
+
+    ConsoleState state;
+    std::istream& in;           // answer lines
+    std::ostream& out;          // shown lines, the stop message
+    std::ostream& err;          // the fatal report
+    Screen* screen = nullptr;   // the screen that follows console output, if any
+    void (*closeFiles)(void*) = nullptr;  // closes the data file at every program end
+    void* closeFilesContext = nullptr;
+    std::string line;           // the last answer line read (capacity kept from start-up)
+};
+
+// The three kinds of answer field.
+enum class FieldKind : uint8_t { Integer, Real, Text };
+
+// One field of an answer and where its value goes.
+struct AnswerField {
+    FieldKind kind;
+    int width;                 // 4 for integers, 10 for reals, the text length for text
+    int16_t* integer = nullptr;
+    float* real = nullptr;
+    char* text = nullptr;
+};
+
+// Writes bytes to standard output (and to the screen that follows the console).
+void writeConsole(Console& console, std::string_view bytes);
+
+// Writes one output line; its first character is the control character (blank: new line,
+// "0": one empty line first, "1": new page, "+": overprint). With `noLineEnd` the cursor
+// stays behind the text.
+void showLine(Console& console, std::string_view line, bool noLineEnd = false);
+
+// Writes the question as " text " and leaves the cursor behind it.
+void askQuestion(Console& console, std::string_view text);
+
+// Reads one answer line into `fields`. Guarded: returns the status. Unguarded: any failure
+// is the fatal report, success returns 0.
+ReadStatus readAnswer(Console& console, const AnswerField* fields, int count, bool guarded);
+
+// Three integer fields of 4 characters; the caller uses the first one, two or three.
+ReadStatus readIntegers(Console& console, int16_t (&values)[3], bool guarded);
+// Three real fields of 10 characters; the caller uses the first one or three.
+ReadStatus readReals(Console& console, float (&values)[3], bool guarded);
+// One text field of `length` characters, blank padded.
+ReadStatus readText(Console& console, char* text, int length, bool guarded);
+
+// Reads one raw line (its line end removed) into console.line. Returns false at the end of
+// input: the end of the stream, or a line whose last character is control-Z.
+bool readConsoleLine(Console& console);
+
+// Writes the fatal report to standard error, closes the files and ends the run with exit
+// code 1. `operation` is "READ", "WRITE" or "OPEN"; `unit` is "CON" or the file name.
+[[noreturn]] void fatalError(Console& console, int number, std::string_view operation,
+                             std::string_view unit);
+
+// The one-line description of an error number in the fatal report.
+std::string_view errorDescription(int number);
+
+// The normal end: "Stop - Program terminated." on a fresh line, files closed, exit code 0.
+[[noreturn]] void stopProgram(Console& console);
+
+}  // namespace kelmora
+
+namespace kelmora {
+// Writes the fatal report's bytes to standard error without ending the run (used where a
+// failed store is reported and the name asked again).
+void writeErrorReport(Console& console, int number, std::string_view operation, std::string_view unit);
+}  // namespace kelmora
