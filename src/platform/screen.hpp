@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 namespace kelmora {
@@ -13,6 +14,16 @@ inline constexpr int16_t GRAPHICS_MODE = 6;  // the 640 by 200 two-colour graphi
 inline constexpr int TEXT_COLUMNS = 80;
 inline constexpr int TEXT_ROWS = 25;
 
+// Where the graphics screen is shown: on a terminal standard output (Auto, when standard
+// output is one; Terminal), or not at all (None).
+enum class DisplayChoice : uint8_t { Auto, Terminal, None };
+
+// The command-line options that decide how the graphics screen is shown.
+struct DisplayOptions {
+    std::string plotPng;                            // --plot-png=FILE: a PNG per plot, if not empty
+    DisplayChoice display = DisplayChoice::Auto;    // --display=auto|terminal|none
+};
+
 // The screen of the run. When standard output is a terminal, `terminal` points at it and a
 // mode switch clears it; otherwise nothing but the console bytes ever reaches standard output.
 struct Screen {
@@ -20,6 +31,7 @@ struct Screen {
     int16_t cursorColumn = 0;           // text cursor column, 0 at the left
     int16_t cursorRow = TEXT_ROWS - 1;  // text cursor row, 0 at the bottom, 24 at the top
     std::ostream* terminal = nullptr;   // standard output when it is a terminal, else null
+    DisplayOptions options;             // how plots are shown and saved
 };
 
 // Switches to TEXT_MODE or GRAPHICS_MODE: clears the screen and puts the cursor at the top
