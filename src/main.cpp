@@ -1,14 +1,10 @@
+#include <unistd.h>
+
 #include <iostream>
 
-#include "textio/console.hpp"
-#include "textio/prompts.hpp"
+#include "dialogue/program.hpp"
 
-int main() {
-    kelmora::Console console(std::cin, std::cout, std::cerr);
-    try {
-        kelmora::showBanner(console);
-        kelmora::stopProgram(console);
-    } catch (const kelmora::ProgramExit& exit) {
-        return exit.exitCode;
-    }
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    return kelmora::runProgram(argc, argv, std::cin, std::cout, std::cerr, isatty(STDOUT_FILENO) == 1);
 }

@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/graphics_screen.hpp"
+#include "platform/terminal_display.hpp"
+
 namespace kelmora {
 
 inline constexpr int16_t TEXT_MODE = 3;      // the 80 by 25 text screen
@@ -26,26 +29,44 @@ struct DisplayOptions {
 
 // The screen of the run. When standard output is a terminal, `terminal` points at it and a
 // mode switch clears it; otherwise nothing but the console bytes ever reaches standard output.
+// The graphics screen is held here whole, so drawing never allocates.
 struct Screen {
     int16_t mode = 0;                   // TEXT_MODE or GRAPHICS_MODE once set
     int16_t cursorColumn = 0;           // text cursor column, 0 at the left
     int16_t cursorRow = TEXT_ROWS - 1;  // text cursor row, 0 at the bottom, 24 at the top
     std::ostream* terminal = nullptr;   // standard output when it is a terminal, else null
     DisplayOptions options;             // how plots are shown and saved
+    std::ostream* diagnostics = nullptr;  // where an unwritable plot image is reported; null: standard error
+    TerminalSize fixedTerminalSize = {0, 0};  // the terminal's size if known; 0 columns: ask it
+    GraphicsScreen graphics;            // the pixels and glyphs of the graphics screen
+    int plotNumber = 0;                 // switches to the graphics screen so far (plot n of the run)
+    std::string imageName;              // name of the current plot image (capacity kept)
+    std::string terminalBytes;          // bytes being sent to the terminal (capacity kept)
 };
 
-// Switches to TEXT_MODE or GRAPHICS_MODE: clears the screen and puts the cursor at the top
-// left. On a terminal the terminal is cleared the same way.
+// Whether the graphics screen is shown on the terminal: standard output is one and the
+// display was not turned off.
+bool showsOnTerminal(const Screen& screen);
+
+// Switches to TEXT_MODE or GRAPHICS_MODE: clears the screen (the graphics screen included)
+// and puts the cursor at the top left. On a terminal the terminal is cleared the same way.
 void setVideoMode(Screen& screen, int16_t mode);
 
 // Moves the text cursor to `column` (from 0 at the left) of `row` (from 0 at the bottom).
 void setTextCursor(Screen& screen, int16_t column, int16_t row);
 
-// Console bytes as they are written; the screen follows them with its cursor. Returns
-// whether the bytes must also go to standard output as they are.
+// Console bytes as they are written. On the graphics screen they are drawn at the cursor
+// in the 8 by 8 font, lit on dark, and move it as on a text screen: CR to column 0, LF one
+// row down (at the bottom row the whole screen moves up one row), FF clears the screen and
+// homes the cursor, BS one column left, any other byte one cell (a blank glyph for bytes
+// outside 32..126), wrapping to the next row after column 79. Returns whether the bytes
+// must also go to standard output as they are: always, except on the graphics screen when
+// it is shown on the terminal.
 bool screenConsoleOutput(Screen& screen, std::string_view bytes);
 
-// Called before an answer line is read, so that the screen can show what it holds.
+// Called before an answer line is read. On the graphics screen: writes the plot image when
+// one was asked for (a failure is reported in one line and the run goes on), and shows
+// the screen on the terminal with the cursor behind the bottom text row.
 void screenBeforeAnswer(Screen& screen);
 
 }  // namespace kelmora

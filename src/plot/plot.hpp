@@ -3,9 +3,11 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "dialogue/run_state.hpp"
 #include "platform/screen.hpp"
+#include "plot/plot_window.hpp"
 #include "textio/console.hpp"
 
 namespace kelmora {
@@ -23,10 +25,48 @@ struct PlotScaling {
     std::array<float, MAX_POINTS + 1> plotValues = {};  // element i for point i
 };
 
-struct PlotState;  // the drawing layer's window, curve style and this plot's scaling
+// The plot's records for the whole run: the drawing layer's window and curve style and the
+// scaling of the last plot.
+struct PlotState {
+    PlotWindow window;     // the mapping onto the plot box
+    CurveStyle style;      // how the curve is drawn
+    PlotScaling scaling;   // the scaling of the current plot
+    std::array<float, MAX_POINTS + 1> frequencies = {};  // element i: frequency of point i
+};
 
-// Fills the scaling from the table and run.plotColumn.
+// The line over the column question: the digits 1 to 6 over the six value columns.
+inline constexpr std::string_view COLUMN_NUMBER_LINE =
+    "                 1           2           3          4          5          6";
+
+// The box of the plot on the graphics screen and where the axes cross.
+inline constexpr int16_t PLOT_LEFT = 68;
+inline constexpr int16_t PLOT_RIGHT = 625;
+inline constexpr int16_t PLOT_BOTTOM = 25;
+inline constexpr int16_t PLOT_TOP = 195;
+
+// Fills the scaling from the table and run.plotColumn: the frequency range, and the
+// column times 10^scaleExponent with the exponent chosen so that the largest magnitude
+// lies between 0.1 and 99000. A column without a non-zero value, and a table without
+// points, keep the exponent 0; the exponent never leaves -45..38, where the power of ten
+// is a finite non-zero single-precision value.
 void scalePlotColumn(PlotScaling& scaling, const RunState& run, const PointTable& table);
+
+// The column question: shows the column number line and asks until an answer in 1..6 is
+// read into run.plotColumn. A refused answer, or one outside 1..6, asks again; the end of
+// input stops the run.
+void askPlotColumn(Console& console, RunState& run);
+
+// The 8-character heading of the plotted column: the first heading of its notation for an
+// odd column, the second for an even one; columns 1-2 input, 3-4 first output, 5-6 second.
+std::string_view plotHeading(const RunState& run);
+
+// Scales run.plotColumn, switches to the graphics screen and draws the axes, labels,
+// heading and curve; leaves the cursor at column 0 of the bottom text line. An empty
+// frequency or value range (and a table without points) is refused by the window set-up
+// with its messages, then drawn on a range widened around its value (v -+ |v|/10, or -1 to
+// 1 around 0).
+void drawPlot(Console& console, Screen& screen, const RunState& run, const PointTable& table,
+              PlotState& plot);
 
 // The Plot state: asks for the column (guarded; the end of input stops the run), scales
 // it, switches to the graphics screen and draws; returns with the cursor at column 0 of

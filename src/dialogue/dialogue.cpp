@@ -1,0 +1,302 @@
+// The main road of the dialogue: start, new data, entry, showing and the result menu.
+#include "dialogue/dialogue.hpp"
+
+#include "convert/conversion.hpp"
+#include "convert/formats.hpp"
+#include "plot/plot.hpp"
+#include "textio/prompts.hpp"
+#include "textio/table_lines.hpp"
+
+namespace kelmora {
+namespace {
+
+// Codes 1..10 for input and first output; the second output may also be 0 (defaulted).
+bool formatsAcceptable(int16_t input, int16_t output1, int16_t output2) {
+    return isKnownFormat(input) && isKnownFormat(output1) &&
+           (output2 == 0 || isKnownFormat(output2));
+}
+
+DialogueState startState(Session& s) {
+    setVideoMode(s.screen, TEXT_MODE);
+    s.run.settings.degPerRad = DEG_PER_RAD;
+    showBanner(s.console);
+    return DialogueState::SourceQuestion;
+}
+
+DialogueState sourceQuestionState(Session& s) {
+    s.run.hasTitle = 0;
+    int16_t answer[3] = {};
+    if (askGuardedIntegers(s, Q_SOURCE, answer) != READ_ACCEPTED) return DialogueState::SourceQuestion;
+    if (answer[0] <= 0) return DialogueState::SourceQuestion;
+    if (answer[0] == 1) return DialogueState::NewData;
+    return DialogueState::ReadFile;
+}
+
+DialogueState newDataState(Session& s) {
+    s.run.editChoice = 5;
+    showNotationList(s.console, true);
+    return DialogueState::FormatsQuestion;
+}
+
+// Codes outside 1..10 (a first output of 0 included) are asked again, as an answer whose
+// codes add up to 0 is.
+DialogueState formatsQuestionState(Session& s) {
+    int16_t codes[3] = {};
+    if (askGuardedIntegers(s, Q_FORMATS, codes) != READ_ACCEPTED) return DialogueState::FormatsQuestion;
+    if (!formatsAcceptable(codes[0], codes[1], codes[2])) return DialogueState::FormatsQuestion;
+    s.run.inputFormat = codes[0];
+    s.run.outputFormat1 = codes[1];
+    s.run.outputFormat2 = codes[2];
+    return DialogueState::FormatsAccepted;
+}
+
+DialogueState leaveFormats(Session& s) {
+    return s.run.editChoice == 3 ? DialogueState::ShowTable : DialogueState::UnitQuestion;
+}
+
+DialogueState formatsAcceptedState(Session& s) {
+    s.run.hasOtherReference = 0;
+    s.run.settings.otherReference = 0.0f;
+    defaultSecondOutput(s.run);
+    const RunState& r = s.run;
+    if (r.inputFormat == 10 || r.outputFormat1 == 10 || r.outputFormat2 == 10) {
+        return DialogueState::OtherReferenceQuestion;
+    }
+    return leaveFormats(s);
+}
+
+DialogueState otherReferenceState(Session& s) {
+    askQuestion(s.console, Q_OTHER_REFERENCE);
+    float values[3] = {};
+    const ReadStatus status = readReals(s.console, values, true);
+    if (status == READ_END_OF_INPUT) stopProgram(s.console);
+    if (status != READ_ACCEPTED) return DialogueState::FormatsQuestion;
+    s.run.settings.otherReference = values[0];
+    s.run.hasOtherReference = 1;
+    return leaveFormats(s);
+}
+
+DialogueState unitQuestionState(Session& s) {
+    askQuestion(s.console, Q_UNIT);
+    char letter = ' ';
+    readText(s.console, &letter, 1, false);
+    if (!chooseUnit(s.run, letter)) return DialogueState::UnitQuestion;
+    return DialogueState::EntryKindQuestion;
+}
+
+DialogueState entryKindState(Session& s) {
+    int16_t answer[3] = {};
+    if (askGuardedIntegers(s, Q_ENTRY_KIND, answer) != READ_ACCEPTED) {
+        return DialogueState::EntryKindQuestion;
+    }
+    return answer[0] == 0 ? DialogueState::SingleEntry : DialogueState::TableEntry;
+}
+
+// Reads frequency and input pair into point `number` (guarded); returns the status.
+ReadStatus readPointLine(Session& s, int number) {
+    float values[3] = {};
+    const ReadStatus status = readReals(s.console, values, true);
+    if (status == READ_END_OF_INPUT) stopProgram(s.console);
+    if (status != READ_ACCEPTED) return status;
+    TablePoint& point = s.table.point[size_t(number)];
+    point.frequency = values[0];
+    point.value[1] = values[1];
+    point.value[2] = values[2];
+    return status;
+}
+
+DialogueState singleEntryState(Session& s) {
+    showSingleEntryPrompt(s.console, s.run);
+    if (readPointLine(s, 1) != READ_ACCEPTED) return DialogueState::SingleEntry;
+    convertPoint(s, 1);
+    LineText line;
+    showLine(s.console, EMPTY_OUTPUT_LINE);
+    buildSingleEntryHeading(line, s.run);
+    showLine(s.console, line.view());
+    buildSingleEntryDashLine(line);
+    showLine(s.console, line.view());
+    buildSingleEntryLine(line, s.table.point[1]);
+    showLine(s.console, line.view());
+    showLine(s.console, EMPTY_OUTPUT_LINE);
+    return DialogueState::SingleEntryMenu;
+}
+
+DialogueState singleEntryMenuState(Session& s) {
+    int16_t answer[3] = {};
+    if (askGuardedIntegers(s, Q_SINGLE_ENTRY_MENU, answer) != READ_ACCEPTED) {
+        return DialogueState::SingleEntryMenu;
+    }
+    switch (answer[0]) {
+        case 0: return DialogueState::SingleEntry;
+        case 1: return DialogueState::TableEntry;
+        case 2:
+        case 3: return DialogueState::SingleEntryMenu;
+        case 4: return DialogueState::SourceQuestion;
+        case 5: return DialogueState::Quit;
+        default: return DialogueState::TableEntry;
+    }
+}
+
+DialogueState tableEntryState(Session& s) {
+    showIndentedLine(s.console, "100 Points max; stop entries with 999");
+    s.run.currentLine = 1;
+    s.run.editChoice = 5;
+    return DialogueState::LineEntry;
+}
+
+DialogueState lineEntryState(Session& s) {
+    showTableEntryHeading(s.console, s.run);
+    return DialogueState::LinePrompt;
+}
+
+// After point 100 entry ends as if 999 had been typed for point 101: nothing is ever
+// written beyond the table.
+DialogueState linePromptState(Session& s) {
+    RunState& r = s.run;
+    showLinePrompt(s.console, r.currentLine);
+    if (readPointLine(s, r.currentLine) != READ_ACCEPTED) return DialogueState::LinePrompt;
+    if (s.table.point[size_t(r.currentLine)].frequency == END_MARK) {
+        r.pointCount = int16_t(r.currentLine - 1);
+        return DialogueState::ShowTable;
+    }
+    if (r.editChoice < 5) return DialogueState::ShowTable;
+    if (r.currentLine >= MAX_POINTS) {
+        r.pointCount = MAX_POINTS;
+        return DialogueState::ShowTable;
+    }
+    ++r.currentLine;
+    return DialogueState::LinePrompt;
+}
+
+DialogueState showTableState(Session& s) {
+    showTableTop(s);
+    showTableHeading(s);
+    LineText line;
+    for (int i = 1; i <= s.run.pointCount; ++i) {
+        convertPoint(s, i);
+        buildTableLine(line, i, s.table.point[size_t(i)]);
+        showLine(s.console, line.view());
+    }
+    return DialogueState::ResultMenu;
+}
+
+DialogueState resultMenuState(Session& s) {
+    showMenuSpacer(s.console);
+    int16_t answer[3] = {};
+    if (askGuardedIntegers(s, Q_RESULT_MENU, answer) != READ_ACCEPTED) return DialogueState::ResultMenu;
+    switch (answer[0]) {
+        case 0: return DialogueState::ChangeMenu;
+        case 1: return DialogueState::Plot;
+        case 2: return DialogueState::Store;
+        case 3: return DialogueState::ResultMenu;
+        case 4: return DialogueState::SourceQuestion;
+        case 5: return DialogueState::Quit;
+        default: return DialogueState::ChangeMenu;
+    }
+}
+
+DialogueState plotState(Session& s) {
+    runPlot(s.console, s.screen, s.run, s.table, s.plot);
+    return DialogueState::PlotMenu;
+}
+
+// The question after the plot is unguarded: a bad line or the end of input is fatal.
+DialogueState plotMenuState(Session& s) {
+    askQuestion(s.console, Q_PLOT_MENU);
+    int16_t answer[3] = {};
+    readIntegers(s.console, answer, false);
+    setVideoMode(s.screen, TEXT_MODE);
+    switch (answer[0]) {
+        case 0:
+        case 1:
+        case 3: return DialogueState::ShowTable;
+        case 2: return DialogueState::Store;
+        case 4: return DialogueState::SourceQuestion;
+        default: return DialogueState::Quit;
+    }
+}
+
+}  // namespace
+
+ReadStatus askGuardedIntegers(Session& s, std::string_view question, int16_t (&values)[3]) {
+    askQuestion(s.console, question);
+    const ReadStatus status = readIntegers(s.console, values, true);
+    if (status == READ_END_OF_INPUT) stopProgram(s.console);
+    return status;
+}
+
+void convertPoint(Session& s, int pointNumber) {
+    TablePoint& point = s.table.point[size_t(pointNumber)];
+    const RunState& r = s.run;
+    const InternalPair z =
+        convertInput(point.frequency, point.value[1], point.value[2], r.inputFormat, r.settings);
+    const ValuePair first = convertOutput(point.frequency, z.r, z.x, r.outputFormat1, r.settings);
+    const ValuePair second = convertOutput(point.frequency, z.r, z.x, r.outputFormat2, r.settings);
+    point.value[3] = first.value1;
+    point.value[4] = first.value2;
+    point.value[5] = second.value1;
+    point.value[6] = second.value2;
+}
+
+void showTableTop(Session& s) {
+    LineText line;
+    if (s.run.hasTitle == 1) {
+        showLine(s.console, EMPTY_OUTPUT_LINE);
+        buildTitleLine(line, s.run);
+        showLine(s.console, line.view());
+    }
+    if (s.run.hasOtherReference != 0) {
+        buildOtherReferenceLine(line, s.run.settings.otherReference);
+        showLine(s.console, line.view());
+    }
+}
+
+void showTableHeading(Session& s) {
+    LineText line;
+    buildTableHeading(line, s.run);
+    showLine(s.console, line.view());
+    buildDashLine(line);
+    showLine(s.console, line.view());
+}
+
+void askTitle(Session& s) {
+    showTitleQuestion(s.console);
+    readText(s.console, s.run.title.data(), TITLE_LENGTH, false);
+    s.run.hasTitle = 1;
+}
+
+DialogueState stepDialogue(Session& s, DialogueState state) {
+    switch (state) {
+        case DialogueState::Start: return startState(s);
+        case DialogueState::SourceQuestion: return sourceQuestionState(s);
+        case DialogueState::NewData: return newDataState(s);
+        case DialogueState::FormatsQuestion: return formatsQuestionState(s);
+        case DialogueState::FormatsAccepted: return formatsAcceptedState(s);
+        case DialogueState::OtherReferenceQuestion: return otherReferenceState(s);
+        case DialogueState::UnitQuestion: return unitQuestionState(s);
+        case DialogueState::EntryKindQuestion: return entryKindState(s);
+        case DialogueState::SingleEntry: return singleEntryState(s);
+        case DialogueState::SingleEntryMenu: return singleEntryMenuState(s);
+        case DialogueState::TableEntry: return tableEntryState(s);
+        case DialogueState::LineEntry: return lineEntryState(s);
+        case DialogueState::LinePrompt: return linePromptState(s);
+        case DialogueState::ShowTable: return showTableState(s);
+        case DialogueState::ResultMenu: return resultMenuState(s);
+        case DialogueState::ChangeMenu: return changeMenuState(s);
+        case DialogueState::Store: return storeState(s);
+        case DialogueState::StoreFileName: return storeFileNameState(s);
+        case DialogueState::StoreMenu: return storeMenuState(s);
+        case DialogueState::ReadFile: return readFileState(s);
+        case DialogueState::Plot: return plotState(s);
+        case DialogueState::PlotMenu: return plotMenuState(s);
+        case DialogueState::Quit: break;
+    }
+    stopProgram(s.console);
+}
+
+void runDialogue(Session& s) {
+    DialogueState state = DialogueState::Start;
+    for (;;) state = stepDialogue(s, state);
+}
+
+}  // namespace kelmora

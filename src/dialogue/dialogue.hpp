@@ -1,0 +1,79 @@
+// The dialogue: the question-and-answer state machine that drives the whole run.
+#pragma once
+
+#include <cstdint>
+
+#include "dialogue/run_state.hpp"
+#include "platform/screen.hpp"
+#include "textio/console.hpp"
+#include "textio/data_file.hpp"
+
+namespace kelmora {
+
+struct PlotState;
+
+// Every state of the dialogue; each names its successors by the user's answers.
+enum class DialogueState : uint8_t {
+    Start,                   // text screen, degrees per radian, banner
+    SourceQuestion,          // "Enter new data (1) or read file (2) ?"
+    NewData,                 // the list of the ten notations
+    FormatsQuestion,         // "Formats of input (one), output (one or two) ="
+    FormatsAccepted,         // reference cleared, second output defaulted
+    OtherReferenceQuestion,  // "Other reference impedance /Ohm ="
+    UnitQuestion,            // "Frequency in MHz (M) or GHz (G) ?"
+    EntryKindQuestion,       // "Compute single entry (RET) or produce table (1) ?"
+    SingleEntry,             // one point typed, converted and shown
+    SingleEntryMenu,         // "Continue (RET), generate table (1), start fresh (4) or quit (5) ?"
+    TableEntry,              // start of table entry
+    LineEntry,               // the entry heading for typed lines
+    LinePrompt,              // one line typed
+    ShowTable,               // every point converted and the table shown
+    ResultMenu,              // "Change (RET), plot (1), store (2), start fresh (4) or quit (5) ?"
+    ChangeMenu,              // the change menu and its questions
+    Store,                   // the title line asked when none exists
+    StoreFileName,           // "Filename =" and the data file written
+    StoreMenu,               // "Change (RET), plot (1), start fresh (4) or quit (5) ?"
+    ReadFile,                // "Filename =" and a data file read and shown
+    Plot,                    // the plot
+    PlotMenu,                // "Recall data (RET), store (2), start fresh (4) or quit (5) ?"
+    Quit,                    // the program stops
+};
+
+// The run's records, one instance each, passed to every state.
+struct Session {
+    Console& console;    // every shown line and answer
+    Screen& screen;      // text and graphics screen
+    RunState& run;       // codes, unit, title, markers
+    PointTable& table;   // the points
+    DataFile& file;      // the one data-file connection
+    PlotState& plot;     // the plot window, curve style and scaling
+};
+
+// Performs one state and returns the next.
+DialogueState stepDialogue(Session& session, DialogueState state);
+
+// Runs the dialogue from Start until the run ends: it never returns normally, the end is
+// the ProgramExit of the stop or the fatal report.
+[[noreturn]] void runDialogue(Session& session);
+
+// The states of table editing, storing and reading (one function per state).
+DialogueState changeMenuState(Session& session);
+DialogueState storeState(Session& session);
+DialogueState storeFileNameState(Session& session);
+DialogueState storeMenuState(Session& session);
+DialogueState readFileState(Session& session);
+
+// Shared by the states: asks a guarded question of integers; the end of input stops the
+// run in order. Returns the read status (0 accepted, else refused).
+ReadStatus askGuardedIntegers(Session& session, std::string_view question, int16_t (&values)[3]);
+// Converts point i: input pair to the internal pair, then both output pairs.
+void convertPoint(Session& session, int pointNumber);
+// Shows the title line (after an empty line) when a title exists, then the other-reference
+// line when one was given.
+void showTableTop(Session& session);
+// The two heading lines of the table.
+void showTableHeading(Session& session);
+// Reads the whole answer line into the title (unguarded) after "Title line:".
+void askTitle(Session& session);
+
+}  // namespace kelmora

@@ -1,0 +1,14 @@
+// The program as a whole: command line, the run's records, the dialogue, the exit code.
+#pragma once
+
+#include <istream>
+#include <ostream>
+
+namespace kelmora {
+
+// Runs the program on the given streams and returns its exit code. `terminal` is true when
+// standard output is a terminal (then mode switches clear it and plots are shown on it).
+int runProgram(int argc, const char* const* argv, std::istream& in, std::ostream& out,
+               std::ostream& err, bool terminal);
+
+}  // namespace kelmora

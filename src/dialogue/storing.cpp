@@ -1,0 +1,79 @@
+// Storing the table into a data file and reading one back.
+#include "dialogue/dialogue.hpp"
+#include "textio/prompts.hpp"
+#include "textio/table_lines.hpp"
+
+namespace kelmora {
+namespace {
+
+// Reads the "Filename =" answer (guarded; only the end of input refuses it, and that
+// stops the run in order).
+void askFileName(Session& s) {
+    askQuestion(s.console, Q_FILE_NAME);
+    if (readText(s.console, s.run.fileName.data(), FILE_NAME_LENGTH, true) != READ_ACCEPTED) {
+        stopProgram(s.console);
+    }
+}
+
+}  // namespace
+
+DialogueState storeState(Session& s) {
+    if (s.run.hasTitle != 1) askTitle(s);
+    return DialogueState::StoreFileName;
+}
+
+// A store that fails is reported as the fatal report would be, any partial file this store
+// created is removed, and the name is asked again: the table is never lost.
+DialogueState storeFileNameState(Session& s) {
+    askFileName(s);
+    int status = openDataFile(s.file, s.console, s.run, FileAccess::Store);
+    if (status != 0) {
+        writeErrorReport(s.console, status, "OPEN", s.file.name);
+        discardDataFile(s.file);
+        return DialogueState::StoreFileName;
+    }
+    status = writeDataFile(s.file, s.console, s.run, s.table);
+    if (status != 0) {
+        writeErrorReport(s.console, status, "WRITE", s.file.name);
+        discardDataFile(s.file);
+        return DialogueState::StoreFileName;
+    }
+    return DialogueState::StoreMenu;
+}
+
+DialogueState storeMenuState(Session& s) {
+    int16_t answer[3] = {};
+    if (askGuardedIntegers(s, Q_STORE_MENU, answer) != READ_ACCEPTED) {
+        return DialogueState::StoreFileName;
+    }
+    switch (answer[0]) {
+        case 0: return DialogueState::ChangeMenu;
+        case 1: return DialogueState::Plot;
+        case 2:
+        case 3: return DialogueState::StoreMenu;
+        case 4: return DialogueState::SourceQuestion;
+        case 5: return DialogueState::Quit;
+        default: return DialogueState::Plot;
+    }
+}
+
+// The table is shown as read, not converted, and its lines as one run: with no points one
+// empty line follows the heading.
+DialogueState readFileState(Session& s) {
+    askFileName(s);
+    const int status = openDataFile(s.file, s.console, s.run, FileAccess::Read);
+    if (status != 0) fatalError(s.console, status, "OPEN", s.file.name);
+    readDataFile(s.file, s.console, s.run, s.table);
+    s.run.hasTitle = 1;
+    showTableTop(s);
+    showTableHeading(s);
+    LineText line;
+    for (int i = 1; i <= s.run.pointCount; ++i) {
+        buildTableLine(line, i, s.table.point[size_t(i)]);
+        showLine(s.console, line.view());
+    }
+    if (s.run.pointCount == 0) showLine(s.console, EMPTY_OUTPUT_LINE);
+    return DialogueState::ResultMenu;
+}
+
+}  // namespace kelmora

@@ -1,0 +1,116 @@
+#include "plot/plot.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "convert/formats.hpp"
+#include "plot/plot_drawing.hpp"
+#include "textio/prompts.hpp"
+#include "textio/table_lines.hpp"
+
+namespace kelmora {
+namespace {
+
+inline constexpr int16_t LIT = 3;
+inline constexpr int16_t LABEL_DECIMALS = 1;  // the plot's labels show one decimal
+
+// Widens an empty range [v, v] to v -+ |v|/10, or to -1..1 when that is still empty (v 0).
+void widenEmptyRange(float& lo, float& hi) {
+    if (hi - lo != 0.0f) return;
+    const float v = lo;
+    const float spread = std::fabs(v) / 10.0f;
+    lo = v - spread;
+    hi = v + spread;
+    if (hi - lo == 0.0f) {
+        lo = v - 1.0f;
+        hi = v + 1.0f;
+    }
+}
+
+// After the window set-up refused a range (or the table has no points, whose passes leave
+// the ranges reversed), gives the plot sound ranges and sets the window up again; this
+// second set-up accepts both ranges and writes nothing.
+void settleRanges(Console& console, const RunState& run, PlotState& plot) {
+    PlotScaling& s = plot.scaling;
+    if (run.pointCount == 0) {
+        s.xmin = s.xmax = 0.0f;
+        s.ymin = s.ymax = 0.0f;
+    }
+    widenEmptyRange(s.xmin, s.xmax);
+    widenEmptyRange(s.ymin, s.ymax);
+    const float xr = s.xmax - s.xmin;
+    const float yr = s.ymax - s.ymin;
+    s.xstep = xr / 10.0f;
+    s.ystep = yr / 10.0f;
+    int16_t status = 0;
+    setPlotWindow(console, plot.window, plot.style, PLOT_LEFT, PLOT_RIGHT, PLOT_BOTTOM, PLOT_TOP,
+                  s.xmin, s.xmax, s.ymin, s.ymax, s.xmin, s.ymin, status, yr / xr, 1.0f);
+}
+
+}  // namespace
+
+void askPlotColumn(Console& console, RunState& run) {
+    for (;;) {
+        showLine(console, COLUMN_NUMBER_LINE);
+        askQuestion(console, Q_PLOT_COLUMN);
+        int16_t answer[3] = {0, 0, 0};
+        const ReadStatus status = readIntegers(console, answer, true);
+        if (status == READ_END_OF_INPUT) stopProgram(console);
+        if (status != READ_ACCEPTED) continue;
+        run.plotColumn = answer[0];
+        if (run.plotColumn >= 1 && run.plotColumn <= 6) return;
+    }
+}
+
+std::string_view plotHeading(const RunState& run) {
+    const int16_t notations[3] = {run.inputFormat, run.outputFormat1, run.outputFormat2};
+    const int column = run.plotColumn >= 1 && run.plotColumn <= 6 ? run.plotColumn : 1;
+    return formatHeading(notations[(column - 1) / 2], column % 2 == 1 ? 1 : 2);
+}
+
+void drawPlot(Console& console, Screen& screen, const RunState& run, const PointTable& table,
+              PlotState& plot) {
+    PlotScaling& s = plot.scaling;
+    scalePlotColumn(s, run, table);
+    setVideoMode(screen, GRAPHICS_MODE);
+
+    s.windowStatus = 0;
+    const float xr = s.xmax - s.xmin;
+    const float yr = s.ymax - s.ymin;
+    s.xstep = xr / 10.0f;
+    s.ystep = yr / 10.0f;
+    setPlotWindow(console, plot.window, plot.style, PLOT_LEFT, PLOT_RIGHT, PLOT_BOTTOM, PLOT_TOP,
+                  s.xmin, s.xmax, s.ymin, s.ymax, s.xmin, s.ymin, s.windowStatus,
+                  xr != 0.0f ? yr / xr : 0.0f, 1.0f);
+    if (run.pointCount == 0 || xr == 0.0f || yr == 0.0f) settleRanges(console, run, plot);
+    setCurveStyle(plot.style, 0, 1, NO_MARKER, 1);
+
+    if (s.scaleExponent != 0) {
+        setTextCursor(screen, 56, 24);
+        LineText line;
+        buildScaleLine(line, s.scaleExponent);
+        showLine(console, line.view(), true);
+    }
+
+    GraphicsScreen& g = screen.graphics;
+    drawXAxis(g, plot.window, s.xmin, s.xmax, s.xstep, 0, 1, LABEL_DECIMALS);
+    drawTextAt(g, 2, "F/", LIT, 20, 13, 0);
+    drawTextAt(g, 1, std::string_view(&run.unitLetter, 1), LIT, 36, 13, 0);
+    drawTextAt(g, 5, "Hz-->", LIT, 44, 13, 0);
+    drawYAxis(g, plot.window, s.ymin, s.ymax, s.ystep, 0, 1, LABEL_DECIMALS);
+    drawTextAt(g, 8, plotHeading(run), LIT, 0, 190, -1);
+    const int count = std::clamp<int>(run.pointCount, 0, MAX_POINTS);
+    for (int i = 1; i <= count; ++i) plot.frequencies[size_t(i)] = table.point[size_t(i)].frequency;
+    drawCurve(g, plot.window, plot.style, 1, count, &plot.frequencies[1],
+              &s.plotValues[1]);
+
+    setTextCursor(screen, 0, 0);
+}
+
+void runPlot(Console& console, Screen& screen, RunState& run, const PointTable& table,
+             PlotState& plot) {
+    askPlotColumn(console, run);
+    drawPlot(console, screen, run, table, plot);
+}
+
+}  // namespace kelmora

@@ -1,0 +1,103 @@
+#include "textio/data_file_name.hpp"
+
+#include <algorithm>
+
+#include "platform/screen.hpp"
+#include "textio/answer_fields.hpp"
+
+namespace kelmora {
+namespace {
+
+// Room for the longest name any source gives, reserved once so later opens reuse it.
+inline constexpr size_t NAME_CAPACITY = 80;
+
+bool isBlank(char c) { return c == ' ' || c == '\0'; }
+
+bool equalsIgnoringCase(std::string_view a, std::string_view upper) {
+    if (a.size() != upper.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const char c = (a[i] >= 'a' && a[i] <= 'z') ? char(a[i] - 'a' + 'A') : a[i];
+        if (c != upper[i]) return false;
+    }
+    return true;
+}
+
+// Takes the next command-line argument that is not blank; blank ones are used up on the way.
+bool takeArgument(DataFile& file) {
+    while (file.nextArgument < file.arguments.size()) {
+        const std::string& argument = file.arguments[file.nextArgument++];
+        const std::string_view name =
+            trimFileName(std::string_view(argument).substr(0, ARGUMENT_NAME_LENGTH));
+        if (!name.empty()) {
+            file.name.assign(name);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Asks "File name missing or blank - please enter file name" / "UNIT 2? " until a name that
+// is not blank is typed. Afterwards no console line is open.
+void askFileName(DataFile& file, Console& console) {
+    static constexpr char QUESTION[] = {
+        '\r', '\n', 'U', 'N', 'I', 'T', ' ', char('0' + DATA_FILE_UNIT), '?', ' '};
+    if (console.state.lineOpen) writeConsole(console, "\r\n");
+    for (;;) {
+        writeConsole(console, Q_MISSING_FILE_NAME);
+        writeConsole(console, std::string_view(QUESTION, sizeof QUESTION));
+        console.state.lineOpen = true;
+        console.state.keepLine = true;
+        console.out.flush();
+        if (console.screen != nullptr) screenBeforeAnswer(*console.screen);
+        if (!readConsoleLine(console)) fatalError(console, ERROR_END_OF_INPUT, "READ", "CON");
+        console.state.lineOpen = false;
+        console.state.keepLine = false;
+        const std::string_view name =
+            trimFileName(std::string_view(console.line).substr(0, QUESTION_NAME_LENGTH));
+        if (!name.empty()) {
+            file.name.assign(name);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+std::string_view trimFileName(std::string_view name) {
+    while (!name.empty() && isBlank(name.front())) name.remove_prefix(1);
+    while (!name.empty() && isBlank(name.back())) name.remove_suffix(1);
+    return name;
+}
+
+NamedDevice deviceOfName(std::string_view name) {
+    const size_t dot = name.rfind('.');
+    const std::string_view stem = dot == std::string_view::npos ? name : name.substr(0, dot);
+    struct Device {
+        std::string_view name;
+        NamedDevice device;
+    };
+    static constexpr Device DEVICES[] = {
+        {"CON", NamedDevice::Console},      {"USER", NamedDevice::Console},
+        {"ERR", NamedDevice::ErrorOutput},  {"NUL", NamedDevice::Null},
+        {"PRN", NamedDevice::Unavailable},  {"LPT1", NamedDevice::Unavailable},
+        {"COM1", NamedDevice::Unavailable}, {"LINE", NamedDevice::Unavailable},
+    };
+    for (const Device& d : DEVICES) {
+        if (equalsIgnoringCase(stem, d.name)) return d.device;
+    }
+    return NamedDevice::None;
+}
+
+void chooseFileName(DataFile& file, Console& console, const RunState& run) {
+    file.name.reserve(NAME_CAPACITY);
+    const std::string_view given =
+        trimFileName(std::string_view(run.fileName.data(), run.fileName.size()));
+    if (!given.empty()) {
+        file.name.assign(given);
+        return;
+    }
+    if (takeArgument(file)) return;
+    askFileName(file, console);
+}
+
+}  // namespace kelmora

@@ -1,0 +1,166 @@
+// Storing the table: the lines of a data file, each followed by CR LF.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "textio/data_file.hpp"
+#include "textio/number_format.hpp"
+#include "textio/table_lines.hpp"
+
+namespace kelmora {
+namespace {
+
+inline constexpr std::string_view LINE_END = "\r\n";
+
+// The error number of a refused write, by the system's error code.
+int writeErrorNumber(int systemError) {
+    switch (systemError) {
+        case ENOSPC:
+        case EDQUOT:
+            return ERROR_DISK_FULL;
+        default:
+            return ERROR_WRITE_REFUSED;  // access denied, and every other refusal
+    }
+}
+
+// Writes the lines of one store to what the connection reaches, and keeps the first error.
+class RecordWriter {
+public:
+    RecordWriter(DataFile& file, Console& console) : file_(file), console_(console) {}
+
+    // Writes one line and its line end (a disk file) or shows it as a console line (the
+    // console and error output devices: its first character is the control character).
+    void put(std::string_view record);
+    // Makes sure everything written has reached its destination. Returns 0 or the error.
+    int finish();
+
+private:
+    void putDisk(std::string_view bytes);
+    void putErrorOutput(std::string_view record);
+
+    DataFile& file_;
+    Console& console_;
+    bool errorLineOpen_ = false;  // a line on the error output still owes its line break
+    int status_ = 0;
+};
+
+void RecordWriter::put(std::string_view record) {
+    if (status_ != 0) return;
+    switch (file_.target) {
+        case FileTarget::Disk:
+            putDisk(record);
+            putDisk(LINE_END);
+            break;
+        case FileTarget::Console:
+            showLine(console_, record);
+            break;
+        case FileTarget::ErrorOutput:
+            putErrorOutput(record);
+            break;
+        case FileTarget::Null:
+            break;
+        case FileTarget::None:
+            status_ = ERROR_WRITE_REFUSED;
+            break;
+    }
+}
+
+void RecordWriter::putDisk(std::string_view bytes) {
+    if (status_ != 0) return;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_.file) != bytes.size()) {
+        status_ = writeErrorNumber(errno);
+    }
+}
+
+// The same control characters as console lines: "0" one empty line first, "1" a new page,
+// "+" overprint, any other character a new line (and the character itself is not shown).
+void RecordWriter::putErrorOutput(std::string_view record) {
+    std::ostream& err = console_.err;
+    const char control = record.empty() ? ' ' : record[0];
+    switch (control) {
+        case '0':
+            err << (errorLineOpen_ ? "\r\n\r\n" : "\r\n");
+            break;
+        case '1':
+            err << "\r\n\f\b \r";
+            break;
+        case '+':
+            err << '\r';
+            break;
+        default:
+            if (errorLineOpen_) err << LINE_END;
+            break;
+    }
+    if (!record.empty()) err << record.substr(1);
+    errorLineOpen_ = true;
+}
+
+int RecordWriter::finish() {
+    switch (file_.target) {
+        case FileTarget::Disk:
+            if (status_ == 0 && std::fflush(file_.file) != 0) status_ = writeErrorNumber(errno);
+            // A file system that cannot sync (EINVAL) has nothing more to do.
+            if (status_ == 0 && ::fsync(fileno(file_.file)) != 0 && errno != EINVAL) {
+                status_ = writeErrorNumber(errno);
+            }
+            break;
+        case FileTarget::Console:
+            console_.out.flush();
+            break;
+        case FileTarget::ErrorOutput:
+            // Nothing else writes to the error output after a store: end its last line.
+            if (errorLineOpen_) console_.err << LINE_END;
+            console_.err.flush();
+            break;
+        case FileTarget::Null:
+        case FileTarget::None:
+            break;
+    }
+    return status_;
+}
+
+// "..", the three notation codes, the unit letter, the frequency factor, the point count,
+// the other-reference flag and the other reference impedance: 26 characters.
+void buildHeaderLine(LineText& line, const RunState& run) {
+    line.clear();
+    line.literal("..")
+        .integer(run.inputFormat, 2)
+        .integer(run.outputFormat1, 2)
+        .integer(run.outputFormat2, 2)
+        .text(std::string_view(&run.unitLetter, 1), 1)
+        .fixed(run.settings.frequencyFactor, 5, 3)
+        .integer(run.pointCount, 3)
+        .integer(run.hasOtherReference, 3)
+        .fixed(run.settings.otherReference, 6, 1);
+}
+
+}  // namespace
+
+int writeDataFile(DataFile& file, Console& console, const RunState& run, const PointTable& table) {
+    if (file.access != FileAccess::Store) return ERROR_WRITE_REFUSED;
+    RecordWriter writer(file, console);
+    LineText line;
+    buildHeaderLine(line, run);
+    writer.put(line.view());
+    writer.put(std::string_view(run.title.data(), run.title.size()));
+    if (run.hasOtherReference == 1) {
+        buildOtherReferenceLine(line, run.settings.otherReference);
+        writer.put(line.view());
+    }
+    buildTableHeading(line, run);
+    writer.put(line.view());
+    buildDashLine(line);
+    writer.put(line.view());
+    // The point lines are one run whose end closes the current line: with no points that
+    // line is empty. Only points of the table are ever read.
+    const int count = std::min<int>(run.pointCount, MAX_POINTS);
+    for (int i = 1; i <= count; ++i) {
+        buildTableLine(line, i, table.point[size_t(i)]);
+        writer.put(line.view());
+    }
+    if (count <= 0) writer.put("");
+    return writer.finish();
+}
+
+}  // namespace kelmora

@@ -1,0 +1,264 @@
+// Cutting a line into fixed-width fields and converting integer and real fields.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "textio/answer_fields.hpp"
+
+namespace kelmora {
+namespace {
+
+struct IntegerCase {
+    const char* text;
+    int status;
+    int16_t value;
+};
+
+TEST(ConvertIntegerText, DecimalAndRadixNotations) {
+    const IntegerCase cases[] = {
+        {"", 0, 0},
+        {"5", 0, 5},
+        {"-1", 0, -1},
+        {"+7", 0, 7},
+        {"0012", 0, 12},
+        {"32767", 0, 32767},
+        {"-32768", 0, -32768},
+        {"16#FF", 0, 255},
+        {"#FF", 0, 255},  // no base before "#": base 16
+        {"2#1010", 0, 10},
+        {"8#777", 0, 511},
+        {"36#Z", 0, 35},
+        {"36#ZZ", 0, 1295},
+        {"-16#FF", 0, -255},
+        {"16#7FFF", 0, 32767},
+        {"10#99", 0, 99},
+    };
+    for (const IntegerCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        int16_t value = 12345;
+        EXPECT_EQ(convertIntegerText(c.text, value), 0);
+        EXPECT_EQ(value, c.value);
+    }
+}
+
+TEST(ConvertIntegerText, RefusedTexts) {
+    const IntegerCase cases[] = {
+        {"32768", ERROR_INTEGER_RANGE, 0},
+        {"-32769", ERROR_INTEGER_RANGE, 0},
+        {"40000", ERROR_INTEGER_RANGE, 0},
+        {"16#8000", ERROR_INTEGER_RANGE, 0},
+        {"x", ERROR_INTEGER_CHARACTER, 0},
+        {"1.5", ERROR_INTEGER_CHARACTER, 0},
+        {"1e3", ERROR_INTEGER_CHARACTER, 0},
+        {"5x", ERROR_INTEGER_CHARACTER, 0},
+        {"--1", ERROR_INTEGER_CHARACTER, 0},
+        {"2#2", ERROR_INTEGER_CHARACTER, 0},   // a digit beyond the base
+        {"10#A", ERROR_INTEGER_CHARACTER, 0},
+        {"x#1", ERROR_INTEGER_CHARACTER, 0},
+        {"16#F#F", ERROR_RADIX_TWICE, 0},
+        {"2#1#1", ERROR_RADIX_TWICE, 0},
+        {"1#0", ERROR_RADIX_BASE, 0},
+        {"0#0", ERROR_RADIX_BASE, 0},
+        {"37#1", ERROR_RADIX_BASE, 0},
+        {"99#1", ERROR_RADIX_BASE, 0},
+    };
+    for (const IntegerCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        int16_t value = 77;
+        EXPECT_EQ(convertIntegerText(c.text, value), c.status);
+    }
+}
+
+struct RealCase {
+    const char* text;
+    int impliedDecimals;
+    float value;
+};
+
+TEST(ConvertRealText, SignsPointsAndExponents) {
+    const RealCase cases[] = {
+        {"", 0, 0.0f},
+        {"100", 0, 100.0f},
+        {"-10", 0, -10.0f},
+        {"+45", 0, 45.0f},
+        {"1e3", 0, 1000.0f},
+        {"1E3", 0, 1000.0f},
+        {"1D3", 0, 1000.0f},
+        {"1d3", 0, 1000.0f},
+        {"1.5E+3", 0, 1500.0f},
+        {"1.5+3", 0, 1500.0f},  // a bare sign starts the exponent
+        {"1.5-3", 0, 0.0015f},
+        {"2.5e-2", 0, 0.025f},
+        {".5", 0, 0.5f},
+        {"-.5", 0, -0.5f},
+        {"5.", 0, 5.0f},
+        {"0.001", 0, 0.001f},
+        {"-999.00001", 0, -999.00001f},
+        {"3.4e38", 0, 3.4e38f},
+        {"3.4028235e38", 0, FLT_MAX},
+        {"-3.40282356e38", 0, -FLT_MAX},  // just below the halfway point to the overflow
+        {"1e-50", 0, 0.0f},               // below the smallest float: zero
+        // Implied decimals apply only without a point.
+        {"100000", 3, 100.0f},
+        {"-25", 2, -0.25f},
+        {"12", 3, 0.012f},
+        {"1.5", 3, 1.5f},
+        {"100000", 0, 100000.0f},
+    };
+    for (const RealCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.text << " with " << c.impliedDecimals);
+        float value = 12345.0f;
+        EXPECT_EQ(convertRealText(c.text, c.impliedDecimals, value), 0);
+        EXPECT_EQ(value, c.value);
+    }
+}
+
+// The nearest float to the decimal value, ties to the even neighbour: rounding the text to
+// double first and then to float would fall on the tie instead of beyond it.
+TEST(ConvertRealText, RoundsCorrectlyToSinglePrecision) {
+    const float one = 1.0f;
+    const float aboveOne = std::nextafter(1.0f, 2.0f);           // 1 + 2^-23
+    const float twoAboveOne = std::nextafter(aboveOne, 2.0f);    // 1 + 2^-22
+    const RealCase cases[] = {
+        // 1 + 2^-24 = 1.000000059604644775390625 lies halfway between 1 and 1 + 2^-23.
+        {"1.000000059604644775390625", 0, one},       // the tie: to the even neighbour
+        {"1.000000059604644775390626", 0, aboveOne},  // beyond the tie
+        {"1.00000005960464477550", 0, aboveOne},
+        {"1.00000005960464477539", 0, one},           // short of the tie
+        // 1 + 3 x 2^-24 lies halfway between 1 + 2^-23 and 1 + 2^-22 (the even one).
+        {"1.000000178813934326171875", 0, twoAboveOne},
+        {"1.000000178813934326171874", 0, aboveOne},
+        // 2^24 + 1 and 2^24 + 3 are ties between integers two apart.
+        {"16777217", 0, 16777216.0f},
+        {"16777219", 0, 16777220.0f},
+        {"16777217.1", 0, 16777218.0f},
+        // Values below the normal range keep their nearest subnormal.
+        {"1e-45", 0, std::numeric_limits<float>::denorm_min()},
+        {"1e-40", 0, 1e-40f},
+    };
+    for (const RealCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        float value = 0.0f;
+        EXPECT_EQ(convertRealText(c.text, c.impliedDecimals, value), 0);
+        EXPECT_EQ(value, c.value);
+    }
+}
+
+struct RefusedReal {
+    const char* text;
+    int status;
+};
+
+TEST(ConvertRealText, RefusedTexts) {
+    const RefusedReal cases[] = {
+        {"..5", ERROR_SECOND_POINT},
+        {"-..", ERROR_SECOND_POINT},
+        {"x", ERROR_REAL_CHARACTER},
+        {"1x", ERROR_REAL_CHARACTER},
+        {"1.5e3x", ERROR_REAL_CHARACTER},
+        {"1#2", ERROR_REAL_CHARACTER},
+        {"3.5e38", ERROR_REAL_RANGE},
+        {"-1e39", ERROR_REAL_RANGE},
+        {"1e40", ERROR_REAL_RANGE},
+        {"3.40282357e38", ERROR_REAL_RANGE},  // beyond the halfway point to the overflow
+        {"0.0001e44", ERROR_REAL_RANGE},
+    };
+    for (const RefusedReal& c : cases) {
+        SCOPED_TRACE(c.text);
+        float value = 0.0f;
+        EXPECT_EQ(convertRealText(c.text, 0, value), c.status);
+    }
+    float value = 0.0f;
+    EXPECT_NE(convertRealText("1.2.3", 0, value), 0);  // a second decimal point
+}
+
+TEST(FieldCursor, FieldsAreCutLeftToRightAtTheirWidthOrAComma) {
+    struct Case {
+        const char* line;
+        int16_t first;
+        int16_t second;
+        int16_t third;
+    };
+    const Case cases[] = {
+        {"", 0, 0, 0},
+        {"5", 5, 0, 0},
+        {"   5", 5, 0, 0},
+        {"5   ", 5, 0, 0},
+        {"12345", 1234, 5, 0},
+        {"1 2", 12, 0, 0},
+        {"3,5,7", 3, 5, 7},
+        {"   3   5   7", 3, 5, 7},
+        {"3 5 7", 35, 7, 0},
+        {"1234,5", 1234, 0, 5},  // the comma after a full field ends the second one
+        {"12,5", 12, 5, 0},
+        {",,7", 0, 0, 7},
+        {"\t1\t2", 12, 0, 0},     // tabs are ignored like blanks but fill the width
+        {"16#F", 15, 0, 0},
+        {"12345678901234567890", 1234, 5678, 9012},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        FieldCursor cursor(c.line);
+        int16_t values[3] = {-1, -1, -1};
+        for (int16_t& v : values) EXPECT_EQ(cursor.integer(INTEGER_FIELD_WIDTH, v), 0);
+        EXPECT_EQ(values[0], c.first);
+        EXPECT_EQ(values[1], c.second);
+        EXPECT_EQ(values[2], c.third);
+    }
+}
+
+TEST(FieldCursor, RealFieldsAreTenCharactersWide) {
+    FieldCursor cursor("1234567890123,-1.5e2");
+    float values[3] = {};
+    for (float& v : values) EXPECT_EQ(cursor.real(REAL_FIELD_WIDTH, 0, v), 0);
+    EXPECT_EQ(values[0], 1234567890.0f);
+    EXPECT_EQ(values[1], 123.0f);
+    EXPECT_EQ(values[2], -150.0f);
+
+    FieldCursor implied("   100000");
+    float value = 0.0f;
+    EXPECT_EQ(implied.real(9, 3, value), 0);
+    EXPECT_EQ(value, 100.0f);
+}
+
+TEST(FieldCursor, ARefusedFieldReportsItsErrorNumber) {
+    FieldCursor cursor("5   x");
+    int16_t value = 0;
+    EXPECT_EQ(cursor.integer(INTEGER_FIELD_WIDTH, value), 0);
+    EXPECT_EQ(value, 5);
+    EXPECT_EQ(cursor.integer(INTEGER_FIELD_WIDTH, value), ERROR_INTEGER_CHARACTER);
+
+    FieldCursor radix("16#FF");
+    EXPECT_EQ(radix.integer(INTEGER_FIELD_WIDTH, value), 0);
+    EXPECT_EQ(value, 15);
+    EXPECT_EQ(radix.integer(INTEGER_FIELD_WIDTH, value), ERROR_INTEGER_CHARACTER);
+}
+
+TEST(FieldCursor, TextFieldsKeepEveryCharacterAndArePaddedWithBlanks) {
+    struct Case {
+        const char* line;
+        int length;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"", 5, "     "},
+        {"ab\tc", 5, "ab\tc "},
+        {"a,b c", 5, "a,b c"},
+        {"abcdefg", 5, "abcde"},
+        {"m", 1, "m"},
+        {" x", 1, " "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        FieldCursor cursor(c.line);
+        std::string text(size_t(c.length), '?');
+        cursor.text(text.data(), c.length);
+        EXPECT_EQ(text, c.text);
+    }
+}
+
+}  // namespace
+}  // namespace kelmora

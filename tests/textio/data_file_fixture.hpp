@@ -1,0 +1,144 @@
+// A data-file test bench: a console on string streams, the run's records, and a scratch
+// folder that is the working folder while the test runs (file names are 20 characters).
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dialogue/run_state.hpp"
+#include "textio/console.hpp"
+#include "textio/data_file.hpp"
+
+namespace kelmora::testing_support {
+
+inline std::string fixturePath(std::string_view name) {
+    return std::string(KELMORA_TEST_DATA) + "/textio/data/" + std::string(name);
+}
+
+inline std::string readBytes(const std::filesystem::path& path) {
+    std::ifstream stream(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+inline void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
+    std::ofstream stream(path, std::ios::binary);
+    stream.write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+// A middle dot stands for one blank in texts written in tests.
+inline std::string blanks(std::string_view text) {
+    std::string result;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "\xc2\xb7") == 0) {
+            result += ' ';
+            ++i;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}
+
+// The lines of a file, split at CR LF; the text after the last CR LF is not a line.
+inline std::vector<std::string> crlfLines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        lines.push_back(bytes.substr(start, end - start));
+    }
+    EXPECT_EQ(start, bytes.size()) << "bytes after the last line end";
+    return lines;
+}
+
+// The fatal report's bytes on standard error.
+inline std::string fatalReport(int number, std::string_view operation, std::string_view unit,
+                               std::string_view description) {
+    return "\r\nrun-time error E" + std::to_string(number) + ": " + std::string(operation) + "(" +
+           std::string(unit) + ")\r\n- " + std::string(description) + "\r\n";
+}
+
+class DataFileTest : public ::testing::Test {
+protected:
+    DataFileTest() : console(in, out, err) {
+        console.closeFiles = [](void* context) { closeDataFile(*static_cast<DataFile*>(context)); };
+        console.closeFilesContext = &file;
+    }
+
+    void SetUp() override {
+        char pattern[] = "/tmp/kelmora-data-file-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder = pattern;
+        previousFolder = std::filesystem::current_path();
+        std::filesystem::current_path(folder);
+    }
+
+    void TearDown() override {
+        closeDataFile(file);
+        std::filesystem::current_path(previousFolder);
+        std::filesystem::remove_all(folder);
+    }
+
+    // Sets the "Filename =" answer, blank padded to its 20 characters.
+    void setFileName(std::string_view name) {
+        run.fileName.fill(' ');
+        for (size_t i = 0; i < name.size() && i < run.fileName.size(); ++i)
+            run.fileName[i] = name[i];
+    }
+
+    // Sets the title, blank padded to its 80 characters.
+    void setTitle(std::string_view title) {
+        run.title.fill(' ');
+        for (size_t i = 0; i < title.size() && i < run.title.size(); ++i) run.title[i] = title[i];
+    }
+
+    int open(std::string_view name, FileAccess access) {
+        setFileName(name);
+        return openDataFile(file, console, run, access);
+    }
+
+    // Opens `name` to store and writes the table. Returns the first error number, or 0.
+    int store(std::string_view name) {
+        const int status = open(name, FileAccess::Store);
+        return status != 0 ? status : writeDataFile(file, console, run, table);
+    }
+
+    // Runs the read; returns the exit code of the fatal report, or -1 when the read returned.
+    int readExitCode() {
+        try {
+            readDataFile(file, console, run, table);
+        } catch (const ProgramExit& exit) {
+            return exit.exitCode;
+        }
+        return -1;
+    }
+
+    // Opens `name` to read and reads it. Returns the exit code as readExitCode does.
+    int read(std::string_view name) {
+        const int status = open(name, FileAccess::Read);
+        EXPECT_EQ(status, 0) << name;
+        return status != 0 ? status : readExitCode();
+    }
+
+    std::string titleText() const { return std::string(run.title.data(), run.title.size()); }
+
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    Console console;
+    DataFile file;
+    RunState run;
+    PointTable table;
+    std::filesystem::path folder;
+    std::filesystem::path previousFolder;
+};
+
+}  // namespace kelmora::testing_support

@@ -1,0 +1,230 @@
+// The name a data file is opened under, and the device names.
+#include "textio/data_file_name.hpp"
+
+#include <filesystem>
+#include <string>
+
+#include "data_file_fixture.hpp"
+
+namespace kelmora {
+namespace {
+
+using testing_support::crlfLines;
+using testing_support::DataFileTest;
+using testing_support::fatalReport;
+using testing_support::fixturePath;
+using testing_support::readBytes;
+using testing_support::writeBytes;
+
+inline constexpr std::string_view QUESTION =
+    "File name missing or blank - please enter file name\r\nUNIT 2? ";
+
+class FileNameTest : public DataFileTest {
+protected:
+    void SetUp() override {
+        DataFileTest::SetUp();
+        storedTable = readBytes(fixturePath("two_points_crlf.dat"));
+    }
+
+    // The table of the fixture two_points_crlf.dat, by reading it.
+    void loadTwoPointTable() {
+        writeBytes("source.dat", storedTable);
+        ASSERT_EQ(read("source.dat"), -1) << err.str();
+        setTitle("Antenna feed, port 1");
+    }
+
+    std::string storedTable;
+};
+
+TEST_F(FileNameTest, NameIsTrimmedOfLeadingAndTrailingBlanks) {
+    writeBytes("a b.dat", "");
+    EXPECT_EQ(open("  a b.dat", FileAccess::Read), 0);
+    EXPECT_EQ(file.name, "a b.dat");
+    EXPECT_EQ(std::string(run.fileName.data(), 20), "  a b.dat           ")
+        << "the answer keeps its blanks";
+}
+
+TEST_F(FileNameTest, BlankNamesTakeTheArgumentsInOrderSkippingBlankOnes) {
+    file.arguments = {"  ", "second.dat", " third.dat ", ""};
+    writeBytes("second.dat", "");
+    writeBytes("third.dat", "");
+    in.str("fourth.dat\n");
+    EXPECT_EQ(open("", FileAccess::Read), 0);
+    EXPECT_EQ(file.name, "second.dat");
+    EXPECT_EQ(open("named.dat", FileAccess::Store), 0) << "a name given uses up no argument";
+    EXPECT_EQ(open("     ", FileAccess::Read), 0);
+    EXPECT_EQ(file.name, "third.dat");
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(open("", FileAccess::Store), 0);
+    EXPECT_EQ(file.name, "fourth.dat");
+    EXPECT_EQ(out.str(), QUESTION);
+    EXPECT_TRUE(std::filesystem::exists("fourth.dat"));
+}
+
+TEST_F(FileNameTest, SingleArgumentThenTheQuestion) {
+    file.arguments = {"data1"};
+    writeBytes("data1", storedTable);
+    in.str("data1\n");
+    ASSERT_EQ(read(""), -1) << err.str();
+    EXPECT_EQ(file.name, "data1");
+    EXPECT_EQ(out.str(), "");
+    ASSERT_EQ(read(""), -1) << err.str();
+    EXPECT_EQ(out.str(), QUESTION);
+}
+
+TEST_F(FileNameTest, ArgumentKeeps79Characters) {
+    const std::string longName(85, 'n');
+    file.arguments = {longName};
+    EXPECT_EQ(open("", FileAccess::Store), 0);
+    EXPECT_EQ(file.name, longName.substr(0, 79));
+}
+
+TEST_F(FileNameTest, QuestionIsAskedAgainWhileTheAnswerIsBlank) {
+    in.str("\n    \r\n  given.dat  \n");
+    EXPECT_EQ(open("", FileAccess::Store), 0);
+    EXPECT_EQ(file.name, "given.dat");
+    EXPECT_EQ(out.str(), std::string(QUESTION) + std::string(QUESTION) + std::string(QUESTION));
+    EXPECT_FALSE(console.state.lineOpen);
+    EXPECT_FALSE(console.state.keepLine);
+    EXPECT_EQ(std::string(run.fileName.data(), 20), std::string(20, ' '));
+}
+
+TEST_F(FileNameTest, QuestionStartsOnANewLineWhenALineIsOpen) {
+    console.state.lineOpen = true;
+    in.str("x.dat\n");
+    EXPECT_EQ(open("", FileAccess::Store), 0);
+    EXPECT_EQ(out.str(), "\r\n" + std::string(QUESTION));
+}
+
+TEST_F(FileNameTest, QuestionKeeps78Characters) {
+    const std::string longName(90, 'q');
+    in.str(longName + "\n");
+    EXPECT_EQ(open("", FileAccess::Store), 0);
+    EXPECT_EQ(file.name, longName.substr(0, 78));
+}
+
+TEST_F(FileNameTest, EndOfInputAtTheQuestionIsFatal) {
+    for (std::string_view input : {"", "   \n", "\x1a\n"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(input)));
+        in.clear();
+        in.str(std::string(input));
+        err.str("");
+        setFileName("");
+        int exitCode = -1;
+        try {
+            openDataFile(file, console, run, FileAccess::Read);
+        } catch (const ProgramExit& exit) {
+            exitCode = exit.exitCode;
+        }
+        EXPECT_EQ(exitCode, 1);
+        EXPECT_EQ(err.str(),
+                  "\r\nrun-time error E6501: READ(CON)\r\n- end of file encountered\r\n");
+    }
+}
+
+TEST_F(FileNameTest, DeviceNamesInAnyCase) {
+    struct Case {
+        std::string_view name;
+        NamedDevice device;
+    };
+    const Case cases[] = {
+        {"CON", NamedDevice::Console},
+        {"con", NamedDevice::Console},
+        {"Con.dat", NamedDevice::Console},
+        {"user", NamedDevice::Console},
+        {"ERR", NamedDevice::ErrorOutput},
+        {"err.txt", NamedDevice::ErrorOutput},
+        {"nul", NamedDevice::Null},
+        {"NuL.x", NamedDevice::Null},
+        {"prn", NamedDevice::Unavailable},
+        {"LPT1", NamedDevice::Unavailable},
+        {"com1.dat", NamedDevice::Unavailable},
+        {"Line", NamedDevice::Unavailable},
+        {"aux", NamedDevice::None},
+        {"con.dat.txt", NamedDevice::None},
+        {"console", NamedDevice::None},
+        {"lpt2", NamedDevice::None},
+        {"dir/con", NamedDevice::None},
+        {".con", NamedDevice::None},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(deviceOfName(c.name), c.device) << c.name;
+    }
+}
+
+TEST_F(FileNameTest, PrinterAndSerialPortAreRefused) {
+    for (std::string_view name : {"prn", "LPT1.dat", "com1", "LINE"}) {
+        for (FileAccess access : {FileAccess::Read, FileAccess::Store}) {
+            EXPECT_EQ(open(name, access), ERROR_ACCESS_DENIED) << name;
+            EXPECT_EQ(file.name, name);
+            EXPECT_EQ(file.target, FileTarget::None);
+        }
+        EXPECT_FALSE(std::filesystem::exists(name));
+    }
+}
+
+TEST_F(FileNameTest, AuxIsAnOrdinaryFile) {
+    loadTwoPointTable();
+    ASSERT_EQ(store("aux"), 0);
+    EXPECT_EQ(readBytes("aux"), storedTable);
+    EXPECT_EQ(store("AUX"), 0) << "file names other than devices keep their case";
+}
+
+// Lines stored on the console are console lines: the first character of each is its control
+// character, and the line break is written when the next line begins.
+TEST_F(FileNameTest, StoringOnTheConsoleShowsTheLines) {
+    loadTwoPointTable();
+    ASSERT_EQ(store("Con.dat"), 0);
+    std::string expected;
+    for (const std::string& line : crlfLines(storedTable)) {
+        if (!expected.empty()) expected += "\r\n";
+        expected += line.substr(1);
+    }
+    EXPECT_EQ(out.str(), expected);
+    EXPECT_TRUE(console.state.lineOpen);
+    EXPECT_FALSE(std::filesystem::exists("Con.dat"));
+}
+
+TEST_F(FileNameTest, ReadingFromTheConsole) {
+    in.str(storedTable);
+    run = RunState{};
+    ASSERT_EQ(read("con"), -1) << err.str();
+    EXPECT_EQ(run.inputFormat, 1);
+    EXPECT_EQ(run.pointCount, 2);
+    EXPECT_EQ(table.point[2].value[3], 1.0e10f);
+    EXPECT_EQ(out.str(), "");
+
+    // Input that ends before the point lines: the report names the device as opened.
+    in.clear();
+    in.str(storedTable.substr(0, storedTable.size() - 82));
+    EXPECT_EQ(read("USER"), 1);
+    EXPECT_EQ(err.str(), fatalReport(6501, "READ", "USER", "end of file encountered"));
+}
+
+TEST_F(FileNameTest, NullDeviceReadsNothingAndKeepsNothing) {
+    loadTwoPointTable();
+    ASSERT_EQ(store("nul"), 0);
+    EXPECT_EQ(file.target, FileTarget::Null);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), "");
+    EXPECT_FALSE(std::filesystem::exists("nul"));
+    EXPECT_EQ(read("NUL.dat"), 1);
+    EXPECT_EQ(err.str(), fatalReport(6501, "READ", "NUL.dat", "end of file encountered"));
+}
+
+TEST_F(FileNameTest, ErrorOutputTakesStoredLinesButCannotBeRead) {
+    loadTwoPointTable();
+    run.pointCount = 0;
+    ASSERT_EQ(store("err"), 0);
+    // Header (with the count 0), title, other reference, heading and dashes, each without
+    // its control character; then the empty line that stands for the point lines.
+    const std::vector<std::string> lines = crlfLines(storedTable);
+    std::string expected = lines[0].substr(1, 13) + "  0" + lines[0].substr(17);
+    for (int i = 1; i < 5; ++i) expected += "\r\n" + lines[i].substr(1);
+    EXPECT_EQ(err.str(), expected + "\r\n\r\n");
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(open("err", FileAccess::Read), ERROR_ACCESS_DENIED);
+}
+
+}  // namespace
+}  // namespace kelmora
