@@ -14,8 +14,9 @@
 // - on output, the perfect match (magnitude 0) is -INFINITE_MARK dB; the pair R = -50,
 //   X = 0 has an infinite reflection magnitude: +INFINITE_MARK dB, magnitude
 //   INFINITE_MARK, VSWR -1 (the limit of (1 + m)/(1 - m)), and against Zo the limit
-//   (Zo + 50)/(50 - Zo) of its coefficient; a coefficient against Zo with a zero
-//   denominator (R = -Zo, X = 0) has the magnitude INFINITE_MARK;
+//   (Zo + 50)/(50 - Zo) of its coefficient; the pair R = -Zo, X = 0 (Zo not 0), whose
+//   coefficient against Zo has a zero denominator, is INFINITE_MARK at angle 0 (for Zo = 0
+//   it is the short circuit, which every other impedance approaches as 1 at 0 degrees);
 // - any other value beyond the float range is INFINITE_MARK (INFINITE_VSWR for a VSWR)
 //   with its sign, and a result that is still undefined is 0.
 #include "convert/conversion.hpp"
@@ -147,9 +148,12 @@ Pair<T> reflectionOutputT(T r, T x, int16_t format, const ConversionSettings& s)
             return {(T(1) + m) / (T(1) - m), a};
         default: {  // 10
             Pair<T> g;
-            if (std::isinf(m)) {
+            const T zo = T(s.otherReference);
+            if (x == T(0) && r == -zo && zo != T(0)) {
+                // Z = -Zo: the coefficient against Zo has a zero denominator.
+                g = {T(INFINITE_MARK), T(0)};
+            } else if (std::isinf(m)) {
                 // Z = -50: the coefficient against Zo is (Zo + 50)/(50 - Zo).
-                const T zo = T(s.otherReference);
                 const T ratio = (zo + T(SYSTEM_REFERENCE)) / (T(SYSTEM_REFERENCE) - zo);
                 g = {std::fabs(ratio), ratio < T(0) ? T(180) / deg : T(0)};
             } else {

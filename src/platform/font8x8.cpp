@@ -132,9 +132,9 @@ using FontTable = std::array<GlyphRows, GLYPH_COUNT>;
 // constant expression), so the table below always holds every glyph.
 constexpr FontTable parseSheet(std::string_view sheet) {
     FontTable table{};
-    int block = 0;      // block being read
-    int row = 0;        // row of the block being read
-    int glyphs = 0;     // glyphs in the current block
+    int block = 0;   // block being read
+    int row = 0;     // row of the block being read
+    int glyphs = 0;  // glyphs in the current block
     size_t at = 0;
     while (at < sheet.size()) {
         size_t end = sheet.find('\n', at);

@@ -23,9 +23,9 @@ struct TextCell {
 struct GraphicsScreen {
     // Pixel lines from the top (line 199 - y first), bit 7 of each byte the leftmost pixel;
     // a set bit is a lit pixel.
-    std::array<uint8_t, GRAPHICS_LINE_BYTES * GRAPHICS_HEIGHT> lit = {};
+    std::array<uint8_t, GRAPHICS_LINE_BYTES* GRAPHICS_HEIGHT> lit = {};
     // The same layout: a set bit marks a pixel last written by a glyph, not by a line.
-    std::array<uint8_t, GRAPHICS_LINE_BYTES * GRAPHICS_HEIGHT> glyphPixel = {};
+    std::array<uint8_t, GRAPHICS_LINE_BYTES* GRAPHICS_HEIGHT> glyphPixel = {};
     // The glyphs drawn since the last clear, in drawing order.
     std::array<TextCell, MAX_TEXT_CELLS> cells = {};
     int cellCount = 0;  // cells in use

@@ -23,8 +23,8 @@ enum class DisplayChoice : uint8_t { Auto, Terminal, None };
 
 // The command-line options that decide how the graphics screen is shown.
 struct DisplayOptions {
-    std::string plotPng;                            // --plot-png=FILE: a PNG per plot, if not empty
-    DisplayChoice display = DisplayChoice::Auto;    // --display=auto|terminal|none
+    std::string plotPng;                          // --plot-png=FILE: a PNG per plot, if not empty
+    DisplayChoice display = DisplayChoice::Auto;  // --display=auto|terminal|none
 };
 
 // The screen of the run. When standard output is a terminal, `terminal` points at it and a
@@ -36,12 +36,13 @@ struct Screen {
     int16_t cursorRow = TEXT_ROWS - 1;  // text cursor row, 0 at the bottom, 24 at the top
     std::ostream* terminal = nullptr;   // standard output when it is a terminal, else null
     DisplayOptions options;             // how plots are shown and saved
-    std::ostream* diagnostics = nullptr;  // where an unwritable plot image is reported; null: standard error
+    std::ostream* diagnostics =
+        nullptr;  // where an unwritable plot image is reported; null: standard error
     TerminalSize fixedTerminalSize = {0, 0};  // the terminal's size if known; 0 columns: ask it
-    GraphicsScreen graphics;            // the pixels and glyphs of the graphics screen
-    int plotNumber = 0;                 // switches to the graphics screen so far (plot n of the run)
-    std::string imageName;              // name of the current plot image (capacity kept)
-    std::string terminalBytes;          // bytes being sent to the terminal (capacity kept)
+    GraphicsScreen graphics;                  // the pixels and glyphs of the graphics screen
+    int plotNumber = 0;         // switches to the graphics screen so far (plot n of the run)
+    std::string imageName;      // name of the current plot image (capacity kept)
+    std::string terminalBytes;  // bytes being sent to the terminal (capacity kept)
 };
 
 // Whether the graphics screen is shown on the terminal: standard output is one and the

@@ -14,9 +14,9 @@
 namespace kelmora {
 namespace {
 
-inline constexpr int GRID_COLUMNS = GRAPHICS_WIDTH / GLYPH_SIZE;   // 80
-inline constexpr int GRID_ROWS = GRAPHICS_HEIGHT / GLYPH_SIZE;     // 25
-inline constexpr int UPPER_LINES = GRAPHICS_HEIGHT - GLYPH_SIZE;   // pixel lines above row 0
+inline constexpr int GRID_COLUMNS = GRAPHICS_WIDTH / GLYPH_SIZE;  // 80
+inline constexpr int GRID_ROWS = GRAPHICS_HEIGHT / GLYPH_SIZE;    // 25
+inline constexpr int UPPER_LINES = GRAPHICS_HEIGHT - GLYPH_SIZE;  // pixel lines above row 0
 inline constexpr std::string_view RESET_BYTES = "\x1b[0m\x1b[?25h";
 
 // Whether the terminal has been changed and must be put right at the end. A signal

@@ -101,8 +101,7 @@ void drawPlot(Console& console, Screen& screen, const RunState& run, const Point
     drawTextAt(g, 8, plotHeading(run), LIT, 0, 190, -1);
     const int count = std::clamp<int>(run.pointCount, 0, MAX_POINTS);
     for (int i = 1; i <= count; ++i) plot.frequencies[size_t(i)] = table.point[size_t(i)].frequency;
-    drawCurve(g, plot.window, plot.style, 1, count, &plot.frequencies[1],
-              &s.plotValues[1]);
+    drawCurve(g, plot.window, plot.style, 1, count, &plot.frequencies[1], &s.plotValues[1]);
 
     setTextCursor(screen, 0, 0);
 }

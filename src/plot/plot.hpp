@@ -17,20 +17,20 @@ struct PlotScaling {
     int16_t scaleExponent = 0;  // the plotted values are the column's values x 10^scaleExponent
     float xmin = 0.0f;          // frequency range
     float xmax = 0.0f;
-    float ymin = 0.0f;          // range of the scaled values
+    float ymin = 0.0f;  // range of the scaled values
     float ymax = 0.0f;
-    float xstep = 0.0f;         // axis steps, a tenth of each range
+    float xstep = 0.0f;  // axis steps, a tenth of each range
     float ystep = 0.0f;
-    int16_t windowStatus = 0;   // option in, status out of the window set-up
+    int16_t windowStatus = 0;  // option in, status out of the window set-up
     std::array<float, MAX_POINTS + 1> plotValues = {};  // element i for point i
 };
 
 // The plot's records for the whole run: the drawing layer's window and curve style and the
 // scaling of the last plot.
 struct PlotState {
-    PlotWindow window;     // the mapping onto the plot box
-    CurveStyle style;      // how the curve is drawn
-    PlotScaling scaling;   // the scaling of the current plot
+    PlotWindow window;                                   // the mapping onto the plot box
+    CurveStyle style;                                    // how the curve is drawn
+    PlotScaling scaling;                                 // the scaling of the current plot
     std::array<float, MAX_POINTS + 1> frequencies = {};  // element i: frequency of point i
 };
 

@@ -1,7 +1,7 @@
-#include "plot/plot_drawing.hpp"
-
 #include <algorithm>
 #include <cmath>
+
+#include "plot/plot_drawing.hpp"
 
 namespace kelmora {
 namespace {
@@ -17,8 +17,8 @@ struct AxisWalk {
     GraphicsScreen& screen;
     const PlotWindow& window;
     AxisKind kind;
-    int axisPixel;   // pixel y of a horizontal axis, pixel x of a vertical one
-    int direction;   // +1: ticks point up or right; -1: down or left
+    int axisPixel;  // pixel y of a horizontal axis, pixel x of a vertical one
+    int direction;  // +1: ticks point up or right; -1: down or left
     int labelsOn;
     int decimals;
 };
@@ -37,8 +37,8 @@ void drawTick(const AxisWalk& walk, float v, int length, bool label) {
         const int y = mapY(walk.window, v);
         drawLine(walk.screen, walk.axisPixel, y, tip, y, AXIS_COLOUR);
         if (label) {
-            const int x = walk.direction > 0 ? walk.axisPixel - 8 * walk.decimals - 60
-                                             : walk.axisPixel + 4;
+            const int x =
+                walk.direction > 0 ? walk.axisPixel - 8 * walk.decimals - 60 : walk.axisPixel + 4;
             drawNumberLabel(walk.screen, x, y - 4, v, walk.decimals);
         }
     }
@@ -47,8 +47,8 @@ void drawTick(const AxisWalk& walk, float v, int length, bool label) {
 // Ticks every `step` from the origin up to `upper`, then from the origin down to `lower`,
 // the origin itself left out. v is accumulated in single precision, so a last tick near an
 // end is drawn only when the sum does not pass it; each direction stops after MAX_TICKS.
-void walkTicks(const AxisWalk& walk, float origin, float lower, float upper, float step,
-               int length, bool labels) {
+void walkTicks(const AxisWalk& walk, float origin, float lower, float upper, float step, int length,
+               bool labels) {
     if (step == 0.0f) return;
     float v = origin;
     for (int n = 0; n < MAX_TICKS; ++n) {
@@ -64,8 +64,7 @@ void walkTicks(const AxisWalk& walk, float origin, float lower, float upper, flo
     }
 }
 
-void drawAxis(const AxisWalk& walk, float origin, float lo, float hi, float step,
-              int minorCount) {
+void drawAxis(const AxisWalk& walk, float origin, float lo, float hi, float step, int minorCount) {
     const float lower = std::min(lo, hi);
     const float upper = std::max(lo, hi);
     const float size = std::fabs(step);
@@ -82,7 +81,7 @@ void drawXAxis(GraphicsScreen& screen, const PlotWindow& window, float lo, float
                int minorCount, int labelsOn, int decimals) {
     const int axis = mapY(window, window.yorg);
     drawLine(screen, mapX(window, lo), axis, mapX(window, hi), axis, AXIS_COLOUR);
-    const AxisWalk walk{screen, window, AxisKind::Horizontal, axis, step >= 0.0f ? 1 : -1,
+    const AxisWalk walk{screen,   window,  AxisKind::Horizontal, axis, step >= 0.0f ? 1 : -1,
                         labelsOn, decimals};
     drawAxis(walk, window.xorg, lo, hi, step, minorCount);
 }
@@ -91,7 +90,7 @@ void drawYAxis(GraphicsScreen& screen, const PlotWindow& window, float lo, float
                int minorCount, int labelsOn, int decimals) {
     const int axis = mapX(window, window.xorg);
     drawLine(screen, axis, mapY(window, lo), axis, mapY(window, hi), AXIS_COLOUR);
-    const AxisWalk walk{screen, window, AxisKind::Vertical, axis, step >= 0.0f ? 1 : -1,
+    const AxisWalk walk{screen,   window,  AxisKind::Vertical, axis, step >= 0.0f ? 1 : -1,
                         labelsOn, decimals};
     drawAxis(walk, window.yorg, lo, hi, step, minorCount);
 }

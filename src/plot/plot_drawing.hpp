@@ -11,7 +11,7 @@
 
 namespace kelmora {
 
-inline constexpr int MAX_TICKS = 1000;  // ticks walked per direction, at most
+inline constexpr int MAX_TICKS = 1000;                // ticks walked per direction, at most
 inline constexpr float LABEL_LIMIT = 99999.9921875f;  // largest label magnitude (99999.99)
 
 // The straight line from (x1, y1) to (x2, y2), both end pixels included, in `colour`.
@@ -20,8 +20,8 @@ void drawLine(GraphicsScreen& screen, int x1, int y1, int x2, int y2, int colour
 // The first `count` characters of `text` as opaque 8 by 8 cells with the first lower left
 // corner at (x, y): rightwards for direction 0, downwards for a negative direction and
 // upwards for a positive one, 8 pixels apart.
-void drawTextAt(GraphicsScreen& screen, int count, std::string_view text, int colour, int x,
-                int y, int direction);
+void drawTextAt(GraphicsScreen& screen, int count, std::string_view text, int colour, int x, int y,
+                int direction);
 
 // A number label with its first cell at (x, y): five cells for the integer part (leading
 // zeros blank, the units digit always drawn, a minus sign at the first drawn digit pushing
@@ -42,7 +42,7 @@ void drawYAxis(GraphicsScreen& screen, const PlotWindow& window, float lo, float
 
 // Maps the `count` points (xs[i], ys[i]), draws the style's marker at each and, when join
 // is non-zero, a line from each point to the next in array order.
-void drawCurve(GraphicsScreen& screen, const PlotWindow& window, const CurveStyle& style,
-               int join, int count, const float* xs, const float* ys);
+void drawCurve(GraphicsScreen& screen, const PlotWindow& window, const CurveStyle& style, int join,
+               int count, const float* xs, const float* ys);
 
 }  // namespace kelmora

@@ -1,6 +1,6 @@
-#include "plot/plot_drawing.hpp"
-
 #include <cstdlib>
+
+#include "plot/plot_drawing.hpp"
 
 namespace kelmora {
 
@@ -28,8 +28,8 @@ void drawLine(GraphicsScreen& screen, int x1, int y1, int x2, int y2, int colour
     }
 }
 
-void drawCurve(GraphicsScreen& screen, const PlotWindow& window, const CurveStyle& style,
-               int join, int count, const float* xs, const float* ys) {
+void drawCurve(GraphicsScreen& screen, const PlotWindow& window, const CurveStyle& style, int join,
+               int count, const float* xs, const float* ys) {
     int previousX = 0;
     int previousY = 0;
     for (int i = 0; i < count; ++i) {

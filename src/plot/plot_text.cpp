@@ -1,9 +1,8 @@
-#include "plot/plot_drawing.hpp"
-
 #include <algorithm>
 #include <cmath>
 
 #include "platform/font8x8.hpp"
+#include "plot/plot_drawing.hpp"
 
 namespace kelmora {
 namespace {
@@ -18,8 +17,8 @@ void drawCell(GraphicsScreen& screen, int x, int y, char c) {
 
 }  // namespace
 
-void drawTextAt(GraphicsScreen& screen, int count, std::string_view text, int colour, int x,
-                int y, int direction) {
+void drawTextAt(GraphicsScreen& screen, int count, std::string_view text, int colour, int x, int y,
+                int direction) {
     const int shown = std::min(count, int(text.size()));
     for (int k = 0; k < shown; ++k) {
         const int step = GLYPH_SIZE * k;

@@ -11,8 +11,8 @@
 namespace kelmora {
 namespace {
 
-inline constexpr int EXPONENT_DIGITS = 6;   // significant digits of the exponent form
-inline constexpr int EXPONENT_WIDTH = 14;   // its field
+inline constexpr int EXPONENT_DIGITS = 6;  // significant digits of the exponent form
+inline constexpr int EXPONENT_WIDTH = 14;  // its field
 
 int16_t toPixel(float position) {
     // NaN and values beyond the 16-bit range come from a scale of an earlier or empty
@@ -78,9 +78,8 @@ int16_t mapY(const PlotWindow& window, float y) {
 }
 
 void setPlotWindow(Console& console, PlotWindow& window, CurveStyle& style, int16_t icol1,
-                   int16_t icol2, int16_t irow1, int16_t irow2, float xmin, float xmax,
-                   float ymin, float ymax, float xorg, float yorg, int16_t& iopt, float,
-                   float) {
+                   int16_t icol2, int16_t irow1, int16_t irow2, float xmin, float xmax, float ymin,
+                   float ymax, float xorg, float yorg, int16_t& iopt, float, float) {
     window.icol1 = icol1;
     window.icol2 = icol2;
     window.irow1 = irow1;

@@ -27,10 +27,10 @@ inline constexpr int16_t PLUS_MARKER = -1;  // a plus of five pixels at each cur
 
 // How curves are drawn; one for the whole run.
 struct CurveStyle {
-    int16_t lineMode = 0;     // 0 or 1: solid lines between the points
-    int16_t colour = 3;       // colour of the joining lines
+    int16_t lineMode = 0;          // 0 or 1: solid lines between the points
+    int16_t colour = 3;            // colour of the joining lines
     int16_t marker = PLUS_MARKER;  // NO_MARKER or PLUS_MARKER
-    int16_t markerColour = 3; // colour of character markers (not used by the program)
+    int16_t markerColour = 3;      // colour of character markers (not used by the program)
 };
 
 // The window set-up's status for a refused range.
@@ -49,9 +49,8 @@ int16_t mapY(const PlotWindow& window, float y);
 // width or height is refused the same way, without lines. `yoverx` and `aspect` belong to
 // an option the program does not use and are not read.
 void setPlotWindow(Console& console, PlotWindow& window, CurveStyle& style, int16_t icol1,
-                   int16_t icol2, int16_t irow1, int16_t irow2, float xmin, float xmax,
-                   float ymin, float ymax, float xorg, float yorg, int16_t& iopt, float yoverx,
-                   float aspect);
+                   int16_t icol2, int16_t irow1, int16_t irow2, float xmin, float xmax, float ymin,
+                   float ymax, float xorg, float yorg, int16_t& iopt, float yoverx, float aspect);
 
 // Replaces the curve style.
 void setCurveStyle(CurveStyle& style, int16_t lineMode, int16_t colour, int16_t marker,

@@ -74,6 +74,8 @@ TEST(ConvertOutput, PairsWithoutAFiniteResultGiveTheirStandIns) {
         // -Zo ohms: an infinite coefficient against Zo.
         {"-75 against 75", 1, -75, 0, 10, 75, "1e9", "0"},
         {"-100 against 100", 1, -100, 0, 10, 100, "1e9", "0"},
+        {"-25 against 25", 1, -25, 0, 10, 25, "1e9", "0"},
+        {"-10 against 10", 1, -10, 0, 10, 10, "1e9", "0"},
         // Values beyond the float range: INFINITE_MARK with its sign; representable
         // results of squares that overflow are kept.
         {"|Z| of 3.4e38 + j3.4e38", 1, 3.4e38f, 3.4e38f, 3, 0, "1e9", "0"},
@@ -111,9 +113,8 @@ TEST(ConvertOutput, SquaresBeyondTheFloatRangeStillGiveFiniteReflectionValues) {
 // Every finite argument in every notation (and codes outside 1..10), at every frequency,
 // factor and other reference of the table: both conversions return finite values.
 TEST(FiniteResults, BothConversionsAreFiniteForEveryFiniteArgument) {
-    const float values[] = {0.0f,    -0.0f,   1e-45f,   -1e-45f,  1e-40f,   -1e-40f,
-                            1e-30f,  -1e-30f, 1.0f,     -1.0f,    1e30f,    -1e30f,
-                            3.4e38f, -3.4e38f, FLT_MAX, -FLT_MAX};
+    const float values[] = {0.0f, -0.0f, 1e-45f, -1e-45f, 1e-40f,  -1e-40f,  1e-30f,  -1e-30f,
+                            1.0f, -1.0f, 1e30f,  -1e30f,  3.4e38f, -3.4e38f, FLT_MAX, -FLT_MAX};
     const float frequencies[] = {0.0f, 1e-3f, 1.0f, 1e6f, 3.4e38f};
     const float factors[] = {0.001f, 1.0f};
     const float references[] = {0.0f, 50.0f, 75.0f, 1e30f};

@@ -1,11 +1,12 @@
 // The notation catalogue: headings byte for byte, which notations need the frequency or
 // the other reference, the shared constants and the angular frequency of a point.
+#include "convert/formats.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "convert/conversion.hpp"
-#include "convert/formats.hpp"
 
 namespace kelmora {
 namespace {
@@ -74,10 +75,10 @@ struct OmegaCase {
 TEST(AngularFrequency, IsFrequencyTimesFactorTimesOmegaPerGhzAndNeverZero) {
     // 1000 MHz is 1 GHz: 1000 x 0.001 rounds to exactly 1 in single precision.
     constexpr OmegaCase CASES[] = {
-        {1.0f, 1.0f, 6283185152.0f},    {1000.0f, 0.001f, 6283185152.0f},
-        {2.0f, 1.0f, 12566370304.0f},   {-1.0f, 1.0f, -6283185152.0f},
-        {0.0f, 1.0f, 0.001f},           {0.0f, 0.001f, 0.001f},
-        {5.0f, 0.0f, 0.001f},           {-0.0f, 1.0f, 0.001f},
+        {1.0f, 1.0f, 6283185152.0f},  {1000.0f, 0.001f, 6283185152.0f},
+        {2.0f, 1.0f, 12566370304.0f}, {-1.0f, 1.0f, -6283185152.0f},
+        {0.0f, 1.0f, 0.001f},         {0.0f, 0.001f, 0.001f},
+        {5.0f, 0.0f, 0.001f},         {-0.0f, 1.0f, 0.001f},
     };
     for (const OmegaCase& c : CASES) {
         SCOPED_TRACE(::testing::Message() << c.frequency << " x " << c.factor);

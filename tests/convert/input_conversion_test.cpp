@@ -24,9 +24,9 @@ struct InputCase {
 void expectInputCases(const InputCase* cases, size_t count) {
     for (size_t i = 0; i < count; ++i) {
         const InputCase& c = cases[i];
-        SCOPED_TRACE(::testing::Message() << c.what << ": code " << c.format << ", " << c.value1
-                                          << ", " << c.value2 << " at " << c.frequency
-                                          << " GHz, Zo " << c.otherReference);
+        SCOPED_TRACE(::testing::Message()
+                     << c.what << ": code " << c.format << ", " << c.value1 << ", " << c.value2
+                     << " at " << c.frequency << " GHz, Zo " << c.otherReference);
         const InternalPair z = convertInput(c.frequency, c.value1, c.value2, c.format,
                                             settingsAtGhz(c.otherReference));
         EXPECT_TRUE(showsAs(z.r, c.r));
@@ -113,7 +113,7 @@ TEST(ConvertInput, AnglesBeyondATurnNegativeMagnitudesAndPositiveDecibelsFollowT
         float x;
     };
     const Case cases[] = {
-        {0.5f, 450.0f, 2, 30.0f, 40.0f},   // 450 degrees is 90
+        {0.5f, 450.0f, 2, 30.0f, 40.0f},  // 450 degrees is 90
         {0.5f, -270.0f, 2, 30.0f, 40.0f},
         {-0.5f, 270.0f, 2, 30.0f, 40.0f},  // the magnitude 0.5 at 270 + 180 degrees
         {20.0f * std::log10(0.5f), 90.0f, 1, 30.0f, 40.0f},
@@ -122,8 +122,8 @@ TEST(ConvertInput, AnglesBeyondATurnNegativeMagnitudesAndPositiveDecibelsFollowT
         {100.0f, 480.0f, 3, 0.0f, 86.60254f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "code " << c.format << ", " << c.value1 << ", "
-                                          << c.value2);
+        SCOPED_TRACE(::testing::Message()
+                     << "code " << c.format << ", " << c.value1 << ", " << c.value2);
         const InternalPair z = convertInput(1.0f, c.value1, c.value2, c.format, s);
         EXPECT_NEAR(z.r, c.r, 1e-3);
         EXPECT_NEAR(z.x, c.x, 1e-3);

@@ -22,8 +22,8 @@ void expectOutputCases(const OutputCase* cases, size_t count, float frequency,
                        const ConversionSettings& s) {
     for (size_t i = 0; i < count; ++i) {
         const OutputCase& c = cases[i];
-        SCOPED_TRACE(::testing::Message() << "R " << c.r << ", X " << c.x << " in code "
-                                          << c.format);
+        SCOPED_TRACE(::testing::Message()
+                     << "R " << c.r << ", X " << c.x << " in code " << c.format);
         const ValuePair v = convertOutput(frequency, c.r, c.x, c.format, s);
         EXPECT_TRUE(showsAs(v.value1, c.value1));
         EXPECT_TRUE(showsAs(v.value2, c.value2));
@@ -148,12 +148,9 @@ TEST(ConvertOutput, CodeFiveAndUnknownCodesReturnThePairUnchanged) {
 
 TEST(ConvertOutput, NegativeResistancePassesIntoTheResultsExceptTheConductance) {
     const OutputCase cases[] = {
-        {-100, 0, 3, "100", "180"},
-        {-100, 0, 6, "0", "0"},  // the conductance -10 is cleaned
-        {-100, 0, 9, "-2", "0"},
-        {-100, 0, 2, "3", "0"},
-        {-100, 0, 1, "9.542425", "0"},
-        {-100, 0, 7, "-100", "0"},
+        {-100, 0, 3, "100", "180"},    {-100, 0, 6, "0", "0"},  // the conductance -10 is cleaned
+        {-100, 0, 9, "-2", "0"},       {-100, 0, 2, "3", "0"},
+        {-100, 0, 1, "9.542425", "0"}, {-100, 0, 7, "-100", "0"},
     };
     expectOutputCases(cases, std::size(cases), 1.0f, settingsAtGhz(75.0f));
 }

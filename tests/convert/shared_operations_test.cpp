@@ -30,7 +30,7 @@ TEST(PhaseAngle, FollowsItsFourStepsInOrder) {
         {3.0f, 4.0f, std::atan(0.75)},
         {1.0f, -1.0f, std::atan(-1.0) + PI_HELD},
         {-1.0f, -1.0f, std::atan(1.0) + PI_HELD},
-        {0.0f, -1.0f, PI_HELD},   // the negative real axis: pi as held, not -pi
+        {0.0f, -1.0f, PI_HELD},  // the negative real axis: pi as held, not -pi
         {-0.0f, -1.0f, PI_HELD},
         {1.0f, 0.0f, PI_HELD / 2},
         {-1.0f, 0.0f, -PI_HELD / 2},
@@ -108,9 +108,9 @@ TEST(ChangeReference, CarriesTheCoefficientBetweenFiftyOhmsAndTheOtherReference)
         {0, 0.2f, 0, +1, "1", 0.0},
     };
     for (const ReferenceCase& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "Zo " << c.otherReference << ": " << c.magnitude
-                                          << " at " << c.angleDegrees << ", direction "
-                                          << c.direction);
+        SCOPED_TRACE(::testing::Message()
+                     << "Zo " << c.otherReference << ": " << c.magnitude << " at " << c.angleDegrees
+                     << ", direction " << c.direction);
         const ValuePair g = changeReference(c.magnitude, c.angleDegrees, c.direction,
                                             settingsAtGhz(c.otherReference));
         EXPECT_TRUE(showsAs(g.value1, c.magnitudeShown));
@@ -171,13 +171,10 @@ struct CleanCase {
 
 TEST(CleanInternalPair, ZeroesResistanceBelowTheLimitAndReactanceOfSmallMagnitude) {
     constexpr CleanCase CASES[] = {
-        {1e-6f, 1e-6f, 0.0f, 0.0f},
-        {9.9e-6f, -9.9e-6f, 0.0f, 0.0f},
-        {1e-5f, 1e-5f, 1e-5f, 1e-5f},      // at the limit: kept
-        {1e-5f, -1e-5f, 1e-5f, -1e-5f},
-        {-250.0f, -5.0f, 0.0f, -5.0f},     // every negative resistance
-        {-1e-30f, 3.0f, 0.0f, 3.0f},
-        {50.0f, 0.0f, 50.0f, 0.0f},
+        {1e-6f, 1e-6f, 0.0f, 0.0f},     {9.9e-6f, -9.9e-6f, 0.0f, 0.0f},
+        {1e-5f, 1e-5f, 1e-5f, 1e-5f},                                   // at the limit: kept
+        {1e-5f, -1e-5f, 1e-5f, -1e-5f}, {-250.0f, -5.0f, 0.0f, -5.0f},  // every negative resistance
+        {-1e-30f, 3.0f, 0.0f, 3.0f},    {50.0f, 0.0f, 50.0f, 0.0f},
         {1e9f, 1e9f, 1e9f, 1e9f},
     };
     for (const CleanCase& c : CASES) {

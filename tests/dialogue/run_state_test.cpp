@@ -1,7 +1,7 @@
 // The run state: the default second output notation and the choice of the frequency unit.
-#include <gtest/gtest.h>
-
 #include "dialogue/run_state.hpp"
+
+#include <gtest/gtest.h>
 
 namespace kelmora {
 namespace {
@@ -15,16 +15,10 @@ struct DefaultCase {
 
 TEST(DefaultSecondOutput, TakesTheLowestCodeThatIsNeitherInputNorFirstOutput) {
     constexpr DefaultCase CASES[] = {
-        {1, 2, 0, 3},
-        {3, 1, 0, 2},
-        {10, 9, 0, 1},
-        {2, 2, 0, 1},
-        {2, 1, 0, 3},
-        {1, 0, 0, 2},   // a first output of 0 is never defaulted
-        {0, 0, 0, 1},
-        {5, 5, 5, 5},   // given: nothing changes
-        {1, 2, 9, 9},
-        {4, 6, -3, -3},
+        {1, 2, 0, 3}, {3, 1, 0, 2},   {10, 9, 0, 1},
+        {2, 2, 0, 1}, {2, 1, 0, 3},   {1, 0, 0, 2},  // a first output of 0 is never defaulted
+        {0, 0, 0, 1}, {5, 5, 5, 5},                  // given: nothing changes
+        {1, 2, 9, 9}, {4, 6, -3, -3},
     };
     for (const DefaultCase& c : CASES) {
         SCOPED_TRACE(::testing::Message() << c.input << ", " << c.output1 << ", " << c.output2);

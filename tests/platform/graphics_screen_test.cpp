@@ -1,4 +1,6 @@
 // The graphics screen model: bottom-up pixels, colours, glyphs, scrolling, and the font.
+#include "platform/graphics_screen.hpp"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -6,7 +8,6 @@
 
 #include "glyph_probe.hpp"
 #include "platform/font8x8.hpp"
-#include "platform/graphics_screen.hpp"
 
 namespace kelmora {
 namespace {

@@ -1,15 +1,16 @@
 // The plot image: a 640 by 400 PNG with every screen line doubled, and its file names.
+#include "platform/png_image.hpp"
+
 #include <gtest/gtest.h>
 #include <png.h>
 
 #include <cstdio>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <vector>
 
-#include "platform/png_image.hpp"
 #include "platform/screen.hpp"
 
 namespace kelmora {
@@ -54,9 +55,10 @@ ReadImage readPng(const fs::path& path) {
 struct PngFiles : ::testing::Test {
     fs::path folder;
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("kelmora_png_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            fs::temp_directory_path() /
+            ("kelmora_png_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
     }

@@ -61,12 +61,12 @@ TEST_F(GraphicsConsole, ControlBytesMoveTheCursorAsOnATextScreen) {
         int row;
     };
     const Case cases[] = {
-        {"abc\r", 0, 24},       // CR: column 0
-        {"abc\n", 3, 23},       // LF: one row down, same column
-        {"abc\r\nd", 1, 23},    // CR LF then text
-        {"ab\b", 1, 24},        // BS: one left
-        {"\b", 0, 24},          // BS at column 0 stays
-        {"ab\r\n\r\n\f", 0, 24} // FF: home
+        {"abc\r", 0, 24},        // CR: column 0
+        {"abc\n", 3, 23},        // LF: one row down, same column
+        {"abc\r\nd", 1, 23},     // CR LF then text
+        {"ab\b", 1, 24},         // BS: one left
+        {"\b", 0, 24},           // BS at column 0 stays
+        {"ab\r\n\r\n\f", 0, 24}  // FF: home
     };
     for (const Case& c : cases) {
         setVideoMode(screen, GRAPHICS_MODE);

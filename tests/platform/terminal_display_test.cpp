@@ -1,12 +1,12 @@
 // The graphics screen on a terminal: braille cells for pixels, characters for glyphs, the
 // bottom text row on the last line with the cursor in it.
+#include "platform/terminal_display.hpp"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "platform/terminal_display.hpp"
 
 namespace kelmora {
 namespace {
@@ -44,9 +44,9 @@ TEST_F(Rendering, FullSizeTerminalShowsTheGridCellForCell) {
 }
 
 TEST_F(Rendering, EachCellIsTwoByFourDots) {
-    setPixel(*screen, 0, 199, 1);  // top left pixel: dot 1 of the first cell
-    setPixel(*screen, 15, 192, 1); // bottom right pixel of the second cell: dot 8
-    setPixel(*screen, 4, 195, 1);  // right half, third quarter of the first cell: dot 6
+    setPixel(*screen, 0, 199, 1);   // top left pixel: dot 1 of the first cell
+    setPixel(*screen, 15, 192, 1);  // bottom right pixel of the second cell: dot 8
+    setPixel(*screen, 4, 195, 1);   // right half, third quarter of the first cell: dot 6
     renderTerminalImage(*screen, {80, 25}, 0, out);
     const auto lines = shownLines(out);
     ASSERT_FALSE(lines.empty());
@@ -55,7 +55,7 @@ TEST_F(Rendering, EachCellIsTwoByFourDots) {
 
 TEST_F(Rendering, GlyphsAreShownAsCharacters) {
     for (int x = 0; x < 640; ++x) setPixel(*screen, x, 100, 1);  // a line through row 12
-    drawGlyph(*screen, 8 * 3, 8 * 12, 'Z', 3);                     // over the line
+    drawGlyph(*screen, 8 * 3, 8 * 12, 'Z', 3);                   // over the line
     drawGlyph(*screen, 0, 0, 'O', 3);
     drawGlyph(*screen, 8, 0, 'k', 3);
     renderTerminalImage(*screen, {80, 25}, 2, out);

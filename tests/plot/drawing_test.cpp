@@ -45,7 +45,8 @@ TEST_F(Drawing, LineTakesOnePixelPerStepAndBothEnds) {
 
 TEST_F(Drawing, StraightLinesAndSinglePixels) {
     drawLine(screen, 10, 5, 10, 9, 3);
-    EXPECT_EQ(litPixels(screen, 0, 0, 20, 20), (Pixels{{10, 5}, {10, 6}, {10, 7}, {10, 8}, {10, 9}}));
+    EXPECT_EQ(litPixels(screen, 0, 0, 20, 20),
+              (Pixels{{10, 5}, {10, 6}, {10, 7}, {10, 8}, {10, 9}}));
     clearGraphics(screen);
     drawLine(screen, 4, 4, 4, 4, 3);
     EXPECT_EQ(litPixels(screen, 0, 0, 20, 20), (Pixels{{4, 4}}));
@@ -83,7 +84,7 @@ TEST_F(Drawing, VerticalHeadingStandsAtTheLeftEdgeFrom190Down) {
         EXPECT_TRUE(cellShows(screen, 0, 190 - 8 * k, expected[k])) << "character " << k;
     }
     EXPECT_EQ(litCount(screen, 8, 0, 639, 199), 0);  // nothing right of x = 7
-    EXPECT_EQ(litCount(screen, 0, 0, 7, 133), 0);     // nothing below the eighth cell
+    EXPECT_EQ(litCount(screen, 0, 0, 7, 133), 0);    // nothing below the eighth cell
 }
 
 TEST_F(Drawing, TextDrawsOnlyCountCharactersAndErasesUnderItsCells) {
@@ -102,18 +103,13 @@ TEST_F(Drawing, NumberLabelsAreCutNotRounded) {
         const char* cells;
     };
     const Case cases[] = {
-        {-5.25f, 1, "    -5.2"},    // the minus where +5.25 would show its 5
-        {5.25f, 1, "    5.2"},
-        {0.05f, 1, "    0.0"},      // below 1: the units zero is drawn
-        {12345.6f, 1, "12345.5"},   // held as 12345.5996
-        {1234.5f, 1, " 1234.5"},
-        {0.7f, 1, "    0.6"},       // held as 0.69999999
-        {-0.5f, 1, "    -0.5"},
-        {10.0f, 0, "   10."},       // no decimals: the point is still drawn
-        {1.25f, 3, "    1.250"},
-        {1.25f, 5, "    1.250"},    // at most three decimals
-        {-1000.0f, 1, " -1000.0"},
-        {99999.99f, 1, "99999.9"},
+        {-5.25f, 1, "    -5.2"},  // the minus where +5.25 would show its 5
+        {5.25f, 1, "    5.2"},       {0.05f, 1, "    0.0"},  // below 1: the units zero is drawn
+        {12345.6f, 1, "12345.5"},                            // held as 12345.5996
+        {1234.5f, 1, " 1234.5"},     {0.7f, 1, "    0.6"},   // held as 0.69999999
+        {-0.5f, 1, "    -0.5"},      {10.0f, 0, "   10."},  // no decimals: the point is still drawn
+        {1.25f, 3, "    1.250"},     {1.25f, 5, "    1.250"},  // at most three decimals
+        {-1000.0f, 1, " -1000.0"},   {99999.99f, 1, "99999.9"},
         {250000.0f, 1, "99999.9"},  // beyond the limit: 99999.99 shown
         {-250000.0f, 1, "-99999.9"},
     };
@@ -127,7 +123,8 @@ TEST_F(Drawing, NumberLabelsAreCutNotRounded) {
                 EXPECT_EQ(litCount(screen, x, 40, x + 7, 47), 0) << c.value << " cell " << k;
             } else {
                 EXPECT_TRUE(cellShows(screen, x, 40, cells[k]))
-                    << c.value << " cell " << k << "\n" << pictureOf(screen, 80, 40, 160, 47);
+                    << c.value << " cell " << k << "\n"
+                    << pictureOf(screen, 80, 40, 160, 47);
             }
         }
         const int end = 80 + 8 * int(cells.size());
@@ -177,9 +174,16 @@ TEST_F(Drawing, CurveMarkers) {
     CurveStyle style;
     setCurveStyle(style, 0, 3, PLUS_MARKER, 3);
     drawCurve(screen, window, style, 0, 2, xs, ys);
-    EXPECT_EQ(litPixels(screen, 0, 0, 639, 199),
-              (Pixels{{117, 75}, {118, 75}, {119, 75}, {118, 74}, {118, 76},
-                      {217, 75}, {218, 75}, {219, 75}, {218, 74}, {218, 76}}));
+    EXPECT_EQ(litPixels(screen, 0, 0, 639, 199), (Pixels{{117, 75},
+                                                         {118, 75},
+                                                         {119, 75},
+                                                         {118, 74},
+                                                         {118, 76},
+                                                         {217, 75},
+                                                         {218, 75},
+                                                         {219, 75},
+                                                         {218, 74},
+                                                         {218, 76}}));
     for (int16_t marker : {NO_MARKER, int16_t(0), int16_t(5)}) {
         clearGraphics(screen);
         setCurveStyle(style, 0, 3, marker, 3);

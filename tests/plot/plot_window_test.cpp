@@ -1,8 +1,9 @@
 // The window set-up: the mapping, its refusals with their console lines, and the style.
+#include "plot/plot_window.hpp"
+
 #include <gtest/gtest.h>
 
 #include "plot_fixture.hpp"
-#include "plot/plot_window.hpp"
 
 namespace kelmora {
 namespace {
@@ -15,14 +16,11 @@ TEST(ExponentReal, SixDigitsRightAlignedInFourteen) {
         const char* expected;
     };
     const Case cases[] = {
-        {100.0f, "   .100000E+03"},
-        {-0.5f, "  -.500000E+00"},
-        {0.0f, "   .000000E+00"},
-        {1234567.0f, "   .123457E+07"},  // the seventh digit rounds
-        {0.001f, "   .100000E-02"},
-        {999999.5f, "   .100000E+07"},  // rounding carries into a new digit
-        {-3.0e-20f, "  -.300000E-19"},
-        {1.0e12f, "   .100000E+13"},
+        {100.0f, "   .100000E+03"},     {-0.5f, "  -.500000E+00"},     {0.0f, "   .000000E+00"},
+        {1234567.0f, "   .123457E+07"},                                 // the seventh digit rounds
+        {0.001f, "   .100000E-02"},     {999999.5f, "   .100000E+07"},  // rounding carries into a
+                                                                        // new digit
+        {-3.0e-20f, "  -.300000E-19"},  {1.0e12f, "   .100000E+13"},
     };
     for (const Case& c : cases) {
         char text[14];
@@ -36,8 +34,8 @@ TEST(PlotWindow, MapsTheRangesOntoTheBox) {
     PlotWindow window;
     CurveStyle style;
     int16_t iopt = 0;
-    setPlotWindow(desk.console, window, style, 68, 625, 25, 195, 0.0f, 557.0f, 0.0f, 170.0f,
-                  0.0f, 0.0f, iopt, 1.0f, 1.0f);
+    setPlotWindow(desk.console, window, style, 68, 625, 25, 195, 0.0f, 557.0f, 0.0f, 170.0f, 0.0f,
+                  0.0f, iopt, 1.0f, 1.0f);
     EXPECT_EQ(iopt, 0);
     EXPECT_EQ(window.xscale, 1.0f);
     EXPECT_EQ(window.xoffset, 68.0f);
@@ -60,7 +58,7 @@ TEST(PlotWindow, OffsetIsRoundedToAWholePixel) {
     EXPECT_EQ(window.xoffset, 6.0f);
     EXPECT_EQ(mapX(window, 100.0f), 67);  // the range end lands beside the box edge
     EXPECT_EQ(mapX(window, 1000.0f), 624);
-    EXPECT_EQ(window.yoffset, 110.0f);    // 25 + 85 + 0.5, cut
+    EXPECT_EQ(window.yoffset, 110.0f);  // 25 + 85 + 0.5, cut
 }
 
 TEST(PlotWindow, ReversedRangeGivesANegativeScale) {
@@ -68,8 +66,8 @@ TEST(PlotWindow, ReversedRangeGivesANegativeScale) {
     PlotWindow window;
     CurveStyle style;
     int16_t iopt = 0;
-    setPlotWindow(desk.console, window, style, 68, 625, 25, 195, 557.0f, 0.0f, 0.0f, 170.0f,
-                  0.0f, 0.0f, iopt, 0.0f, 1.0f);
+    setPlotWindow(desk.console, window, style, 68, 625, 25, 195, 557.0f, 0.0f, 0.0f, 170.0f, 0.0f,
+                  0.0f, iopt, 0.0f, 1.0f);
     EXPECT_EQ(iopt, 0);
     EXPECT_EQ(window.xscale, -1.0f);
     EXPECT_EQ(mapX(window, 557.0f), 68);
@@ -81,12 +79,12 @@ TEST(PlotWindow, EqualXRangeWritesThreeLinesAndKeepsBothScales) {
     PlotWindow window;
     CurveStyle style;
     int16_t iopt = 0;
-    setPlotWindow(desk.console, window, style, 68, 625, 25, 195, 0.0f, 557.0f, 0.0f, 170.0f,
-                  0.0f, 0.0f, iopt, 0.0f, 1.0f);
+    setPlotWindow(desk.console, window, style, 68, 625, 25, 195, 0.0f, 557.0f, 0.0f, 170.0f, 0.0f,
+                  0.0f, iopt, 0.0f, 1.0f);
     const PlotWindow before = window;
     // The y range is empty as well, but it is not looked at.
-    setPlotWindow(desk.console, window, style, 10, 20, 30, 40, 100.0f, 100.0f, 5.0f, 5.0f,
-                  7.0f, 8.0f, iopt, 0.0f, 1.0f);
+    setPlotWindow(desk.console, window, style, 10, 20, 30, 40, 100.0f, 100.0f, 5.0f, 5.0f, 7.0f,
+                  8.0f, iopt, 0.0f, 1.0f);
     EXPECT_EQ(iopt, WINDOW_REFUSED);
     EXPECT_EQ(desk.out.str(),
               "xmin=    .100000E+03\r\n"
@@ -108,10 +106,10 @@ TEST(PlotWindow, EqualYRangeWritesFourLinesAndTakesTheNewXScale) {
     PlotWindow window;
     CurveStyle style;
     int16_t iopt = 0;
-    setPlotWindow(desk.console, window, style, 68, 625, 25, 195, 0.0f, 557.0f, 0.0f, 170.0f,
-                  0.0f, 0.0f, iopt, 0.0f, 1.0f);
-    setPlotWindow(desk.console, window, style, 68, 625, 25, 195, 0.0f, 5.57f, -5.0f, -5.0f,
-                  0.0f, -5.0f, iopt, 0.0f, 1.0f);
+    setPlotWindow(desk.console, window, style, 68, 625, 25, 195, 0.0f, 557.0f, 0.0f, 170.0f, 0.0f,
+                  0.0f, iopt, 0.0f, 1.0f);
+    setPlotWindow(desk.console, window, style, 68, 625, 25, 195, 0.0f, 5.57f, -5.0f, -5.0f, 0.0f,
+                  -5.0f, iopt, 0.0f, 1.0f);
     EXPECT_EQ(iopt, WINDOW_REFUSED);
     EXPECT_EQ(desk.out.str(),
               "for iopt =    0\r\n"
@@ -129,8 +127,8 @@ TEST(PlotWindow, MessagesFollowAnOpenLineOnTheirOwnLines) {
     CurveStyle style;
     int16_t iopt = 0;
     showLine(desk.console, " open");
-    setPlotWindow(desk.console, window, style, 68, 625, 25, 195, -2.0f, -2.0f, 0.0f, 1.0f,
-                  0.0f, 0.0f, iopt, 0.0f, 1.0f);
+    setPlotWindow(desk.console, window, style, 68, 625, 25, 195, -2.0f, -2.0f, 0.0f, 1.0f, 0.0f,
+                  0.0f, iopt, 0.0f, 1.0f);
     EXPECT_EQ(desk.out.str(),
               "open\r\n"
               "xmin=   -.200000E+01\r\n"
@@ -143,8 +141,8 @@ TEST(PlotWindow, BoxWithoutWidthIsRefusedWithoutLines) {
     PlotWindow window;
     CurveStyle style;
     int16_t iopt = 0;
-    setPlotWindow(desk.console, window, style, 68, 68, 25, 195, 0.0f, 1.0f, 0.0f, 1.0f, 0.0f,
-                  0.0f, iopt, 0.0f, 1.0f);
+    setPlotWindow(desk.console, window, style, 68, 68, 25, 195, 0.0f, 1.0f, 0.0f, 1.0f, 0.0f, 0.0f,
+                  iopt, 0.0f, 1.0f);
     EXPECT_EQ(iopt, WINDOW_REFUSED);
     EXPECT_EQ(window.xscale, 0.0f);
     EXPECT_EQ(desk.out.str(), "");
@@ -157,8 +155,8 @@ TEST(PlotWindow, SetUpResetsTheCurveStyle) {
     setCurveStyle(style, 1, 1, NO_MARKER, 1);
     EXPECT_EQ(style.marker, NO_MARKER);
     int16_t iopt = 0;
-    setPlotWindow(desk.console, window, style, 68, 625, 25, 195, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f,
-                  0.0f, iopt, 0.0f, 1.0f);  // even when refused
+    setPlotWindow(desk.console, window, style, 68, 625, 25, 195, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                  iopt, 0.0f, 1.0f);  // even when refused
     EXPECT_EQ(style.lineMode, 0);
     EXPECT_EQ(style.colour, 3);
     EXPECT_EQ(style.marker, PLUS_MARKER);

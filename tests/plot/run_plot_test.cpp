@@ -6,6 +6,7 @@
 
 #include "convert/formats.hpp"
 #include "plot_fixture.hpp"
+#include "textio/prompts.hpp"
 
 namespace kelmora {
 namespace {
@@ -19,8 +20,8 @@ using testing::rowShows;
 // 4, 10 blanks, 5, 10 blanks, 6 (its control blank is not shown).
 std::string columnNumberLine() {
     const auto blanks = [](int n) { return std::string(size_t(n), ' '); };
-    return blanks(16) + "1" + blanks(11) + "2" + blanks(11) + "3" + blanks(10) + "4" +
-           blanks(10) + "5" + blanks(10) + "6";
+    return blanks(16) + "1" + blanks(11) + "2" + blanks(11) + "3" + blanks(10) + "4" + blanks(10) +
+           "5" + blanks(10) + "6";
 }
 
 const std::string QUESTION = "Which data column to plot (1-6) ? ";
@@ -81,10 +82,10 @@ TEST(ColumnQuestion, EndOfInputStopsTheRun) {
         }
         const std::string line = columnNumberLine();
         const std::string refused = answers.empty() ? "" : line + "\r\n" + QUESTION + "\r\n";
-        EXPECT_EQ(plot.desk.out.str(), refused.empty()
-                                           ? line + "\r\n" + QUESTION + "\r\nStop - Program terminated.\r\n"
-                                           : line + "\r\n" + QUESTION + "\r\n" + line + "\r\n" +
-                                                 QUESTION + "\r\nStop - Program terminated.\r\n");
+        EXPECT_EQ(plot.desk.out.str(),
+                  refused.empty() ? line + "\r\n" + QUESTION + "\r\nStop - Program terminated.\r\n"
+                                  : line + "\r\n" + QUESTION + "\r\n" + line + "\r\n" + QUESTION +
+                                        "\r\nStop - Program terminated.\r\n");
         EXPECT_EQ(plot.desk.screen->mode, TEXT_MODE);
     }
 }
@@ -165,6 +166,22 @@ TEST(PlotScreen, ScaleLineOnlyForANonZeroExponent) {
         const std::string out = plot.desk.out.str();
         EXPECT_EQ(out.substr(out.rfind(QUESTION) + QUESTION.size()), c.tail) << c.low;
         EXPECT_EQ(plot.desk.console.state.keepLine, *c.tail != '\0') << c.low;
+    }
+}
+
+// The question after the plot is written at the cursor the plot leaves: after a scale
+// line its blank control character is shown, so the text starts in column 1.
+TEST(PlotScreen, QuestionAfterThePlotStartsInColumnOneAfterAScaleLine) {
+    struct Case {
+        float low;
+        float high;
+        int column;
+    };
+    for (const Case& c : {Case{0.1f, 5.0f, 0}, Case{0.002f, 0.05f, 1}}) {
+        PlotRun plot("5\n", 5, {{1.0f, c.low}, {2.0f, c.high}});
+        plot.plot();
+        askQuestion(plot.desk.console, Q_PLOT_MENU);
+        EXPECT_TRUE(rowShows(plot.screen(), 8 * c.column, 0, "Recall data (RET)")) << c.low;
     }
 }
 

@@ -34,18 +34,12 @@ TEST(Scaling, ExponentBringsTheLargestMagnitudeBetweenATenthAnd99000) {
         int exponent;
     };
     const Case cases[] = {
-        {{0.002f, 0.05f}, 1},
-        {{250.0f, 120000.0f}, -1},
-        {{-0.05f, 0.04f}, 1},
-        {{-30.0f, -5.0f}, 0},
-        {{0.1f, 5.0f}, 0},
-        {{99000.0f}, 0},       // exactly the limit: not scaled down
-        {{99001.0f}, -1},
-        {{-99001.0f, 3.0f}, -1},
-        {{0.0999f}, 1},
-        {{-0.1f}, 0},          // ymin not above -0.1
-        {{0.00003f}, 4},
-        {{3.0e9f, 1.0f}, -5},
+        {{0.002f, 0.05f}, 1},  {{250.0f, 120000.0f}, -1},
+        {{-0.05f, 0.04f}, 1},  {{-30.0f, -5.0f}, 0},
+        {{0.1f, 5.0f}, 0},     {{99000.0f}, 0},  // exactly the limit: not scaled down
+        {{99001.0f}, -1},      {{-99001.0f, 3.0f}, -1},
+        {{0.0999f}, 1},        {{-0.1f}, 0},  // ymin not above -0.1
+        {{0.00003f}, 4},       {{3.0e9f, 1.0f}, -5},
         {{-2.0e-7f, 0.0f}, 6},
     };
     for (const Case& c : cases) {

@@ -1,12 +1,12 @@
 // Cutting a line into fixed-width fields and converting integer and real fields.
+#include "textio/answer_fields.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
 #include <limits>
 #include <string>
-
-#include "textio/answer_fields.hpp"
 
 namespace kelmora {
 namespace {
@@ -19,22 +19,11 @@ struct IntegerCase {
 
 TEST(ConvertIntegerText, DecimalAndRadixNotations) {
     const IntegerCase cases[] = {
-        {"", 0, 0},
-        {"5", 0, 5},
-        {"-1", 0, -1},
-        {"+7", 0, 7},
-        {"0012", 0, 12},
-        {"32767", 0, 32767},
-        {"-32768", 0, -32768},
-        {"16#FF", 0, 255},
+        {"", 0, 0},          {"5", 0, 5},           {"-1", 0, -1},         {"+7", 0, 7},
+        {"0012", 0, 12},     {"32767", 0, 32767},   {"-32768", 0, -32768}, {"16#FF", 0, 255},
         {"#FF", 0, 255},  // no base before "#": base 16
-        {"2#1010", 0, 10},
-        {"8#777", 0, 511},
-        {"36#Z", 0, 35},
-        {"36#ZZ", 0, 1295},
-        {"-16#FF", 0, -255},
-        {"16#7FFF", 0, 32767},
-        {"10#99", 0, 99},
+        {"2#1010", 0, 10},   {"8#777", 0, 511},     {"36#Z", 0, 35},       {"36#ZZ", 0, 1295},
+        {"-16#FF", 0, -255}, {"16#7FFF", 0, 32767}, {"10#99", 0, 99},
     };
     for (const IntegerCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -55,7 +44,7 @@ TEST(ConvertIntegerText, RefusedTexts) {
         {"1e3", ERROR_INTEGER_CHARACTER, 0},
         {"5x", ERROR_INTEGER_CHARACTER, 0},
         {"--1", ERROR_INTEGER_CHARACTER, 0},
-        {"2#2", ERROR_INTEGER_CHARACTER, 0},   // a digit beyond the base
+        {"2#2", ERROR_INTEGER_CHARACTER, 0},  // a digit beyond the base
         {"10#A", ERROR_INTEGER_CHARACTER, 0},
         {"x#1", ERROR_INTEGER_CHARACTER, 0},
         {"16#F#F", ERROR_RADIX_TWICE, 0},
@@ -120,14 +109,14 @@ TEST(ConvertRealText, SignsPointsAndExponents) {
 // double first and then to float would fall on the tie instead of beyond it.
 TEST(ConvertRealText, RoundsCorrectlyToSinglePrecision) {
     const float one = 1.0f;
-    const float aboveOne = std::nextafter(1.0f, 2.0f);           // 1 + 2^-23
-    const float twoAboveOne = std::nextafter(aboveOne, 2.0f);    // 1 + 2^-22
+    const float aboveOne = std::nextafter(1.0f, 2.0f);         // 1 + 2^-23
+    const float twoAboveOne = std::nextafter(aboveOne, 2.0f);  // 1 + 2^-22
     const RealCase cases[] = {
         // 1 + 2^-24 = 1.000000059604644775390625 lies halfway between 1 and 1 + 2^-23.
         {"1.000000059604644775390625", 0, one},       // the tie: to the even neighbour
         {"1.000000059604644775390626", 0, aboveOne},  // beyond the tie
         {"1.00000005960464477550", 0, aboveOne},
-        {"1.00000005960464477539", 0, one},           // short of the tie
+        {"1.00000005960464477539", 0, one},  // short of the tie
         // 1 + 3 x 2^-24 lies halfway between 1 + 2^-23 and 1 + 2^-22 (the even one).
         {"1.000000178813934326171875", 0, twoAboveOne},
         {"1.000000178813934326171874", 0, aboveOne},
@@ -195,7 +184,7 @@ TEST(FieldCursor, FieldsAreCutLeftToRightAtTheirWidthOrAComma) {
         {"1234,5", 1234, 0, 5},  // the comma after a full field ends the second one
         {"12,5", 12, 5, 0},
         {",,7", 0, 0, 7},
-        {"\t1\t2", 12, 0, 0},     // tabs are ignored like blanks but fill the width
+        {"\t1\t2", 12, 0, 0},  // tabs are ignored like blanks but fill the width
         {"16#F", 15, 0, 0},
         {"12345678901234567890", 1234, 5678, 9012},
     };
@@ -244,12 +233,8 @@ TEST(FieldCursor, TextFieldsKeepEveryCharacterAndArePaddedWithBlanks) {
         const char* text;
     };
     const Case cases[] = {
-        {"", 5, "     "},
-        {"ab\tc", 5, "ab\tc "},
-        {"a,b c", 5, "a,b c"},
-        {"abcdefg", 5, "abcde"},
-        {"m", 1, "m"},
-        {" x", 1, " "},
+        {"", 5, "     "},        {"ab\tc", 5, "ab\tc "}, {"a,b c", 5, "a,b c"},
+        {"abcdefg", 5, "abcde"}, {"m", 1, "m"},          {" x", 1, " "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

@@ -1,12 +1,13 @@
 // The console layer on injected streams: output lines and their control characters,
 // questions, answer reading, the fatal report and the stop.
+#include "textio/console.hpp"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
 #include "textio/answer_fields.hpp"
-#include "textio/console.hpp"
 
 namespace kelmora {
 namespace {
@@ -92,7 +93,8 @@ TEST_F(ConsoleTest, QuestionLeavesTheCursorBehindItsTextAndABlank) {
     console.state = ConsoleState{};
     showLine(console, " Data scaled by 10**-1", true);
     askQuestion(console, "Recall data (RET), store (2), start fresh (4) or quit (5) ?");
-    EXPECT_EQ(shown(), "Data scaled by 10**-1 Recall data (RET), store (2), start fresh (4) or quit (5) ? ");
+    EXPECT_EQ(shown(),
+              "Data scaled by 10**-1 Recall data (RET), store (2), start fresh (4) or quit (5) ? ");
 }
 
 TEST_F(ConsoleTest, AnAnswerToAQuestionFollowsItsTextAndClosesTheLine) {

@@ -321,6 +321,9 @@ TEST_F(StoreTest, WritingToAFileOpenedForReadingIsRefused) {
 }
 
 TEST_F(StoreTest, NoFileHandleLeft) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer runtime needs file handles of its own";
+#endif
     writeBytes("present", "x");
     // Let the process open no further file.
     const int lowestFree = dup(0);

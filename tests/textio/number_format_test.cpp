@@ -1,12 +1,12 @@
 // The number notations: integer, fixed and general, with their rounding, the omitted zero
 // before the point and the asterisks of a number too wide for its field. In the expected
 // texts a middle dot stands for one blank.
+#include "textio/number_format.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <string>
-
-#include "textio/number_format.hpp"
 
 namespace kelmora {
 namespace {
@@ -108,16 +108,11 @@ struct GeneralCase {
 
 TEST(FormatGeneral, CommonValues) {
     const GeneralCase cases[] = {
-        {0.5f, 12, 4, "···.5000····"},
-        {3.14159f, 12, 4, "···3.142····"},
-        {1234.5f, 12, 4, "···1235.····"},
-        {9999.6f, 12, 4, "··10000.····"},
-        {9.99996f, 12, 4, "···10.00····"},
-        {12345.0f, 12, 4, "···.1235E+05"},
-        {0.05f, 12, 4, "···.5000E-01"},
-        {0.099996f, 12, 4, "···.1000E+00"},
-        {0.0f, 12, 4, "···.0000····"},
-        {-12.3456f, 11, 3, "··-12.3····"},
+        {0.5f, 12, 4, "···.5000····"},     {3.14159f, 12, 4, "···3.142····"},
+        {1234.5f, 12, 4, "···1235.····"},  {9999.6f, 12, 4, "··10000.····"},
+        {9.99996f, 12, 4, "···10.00····"}, {12345.0f, 12, 4, "···.1235E+05"},
+        {0.05f, 12, 4, "···.5000E-01"},    {0.099996f, 12, 4, "···.1000E+00"},
+        {0.0f, 12, 4, "···.0000····"},     {-12.3456f, 11, 3, "··-12.3····"},
         {1.0e10f, 11, 3, "···.100E+11"},
     };
     for (const GeneralCase& c : cases) {
@@ -160,9 +155,9 @@ struct IntegerCase {
 
 TEST(FormatInteger, RightAlignedOrAsterisksWhenTooNarrow) {
     const IntegerCase cases[] = {
-        {5, 3, "··5"},   {-5, 3, "·-5"},   {100, 3, "100"}, {1000, 3, "***"},
-        {0, 1, "0"},     {99, 2, "99"},    {-9, 2, "-9"},   {-10, 2, "**"},
-        {100, 2, "**"},  {10, 6, "····10"}, {100, 8, "·····100"},
+        {5, 3, "··5"},  {-5, 3, "·-5"},    {100, 3, "100"},      {1000, 3, "***"},
+        {0, 1, "0"},    {99, 2, "99"},     {-9, 2, "-9"},        {-10, 2, "**"},
+        {100, 2, "**"}, {10, 6, "····10"}, {100, 8, "·····100"},
     };
     for (const IntegerCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.value << " in " << c.width);
@@ -172,7 +167,12 @@ TEST(FormatInteger, RightAlignedOrAsterisksWhenTooNarrow) {
 
 TEST(LineText, JoinsFieldsLeftToRight) {
     LineText line;
-    line.literal("ab").skip(2).text("xyz", 5).text("longer", 3).integer(-7, 3).fixed(0.5f, 5, 2)
+    line.literal("ab")
+        .skip(2)
+        .text("xyz", 5)
+        .text("longer", 3)
+        .integer(-7, 3)
+        .fixed(0.5f, 5, 2)
         .general(0.5f, 9, 2);
     EXPECT_EQ(std::string(line.view()), blanks("ab····xyzlon·-7··.50··.50····"));
     line.clear();

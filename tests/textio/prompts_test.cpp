@@ -1,11 +1,11 @@
 // The console layouts without table numbers: banner, notation list, indented lines, the
 // question texts, the single-entry prompt, the table-entry heading and the line prompt.
+#include "textio/prompts.hpp"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
-
-#include "textio/prompts.hpp"
 
 namespace kelmora {
 namespace {
@@ -80,8 +80,9 @@ TEST_F(PromptsTest, IndentedLinesAndTheSpacerBeforeTheResultMenu) {
     showIndentedLine(console, "100 Points max; stop entries with 999");
     showIndentedLine(console, "change title (4)");
     showMenuSpacer(console);
-    EXPECT_EQ(shown(), "\r\n     100 Points max; stop entries with 999\r\n     change title (4)\r\n" +
-                           std::string(6, ' '));
+    EXPECT_EQ(shown(),
+              "\r\n     100 Points max; stop entries with 999\r\n     change title (4)\r\n" +
+                  std::string(6, ' '));
 }
 
 TEST_F(PromptsTest, TitleQuestionIsAFullLineAfterAnEmptyLine) {

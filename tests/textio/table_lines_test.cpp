@@ -1,12 +1,13 @@
 // The lines that show data: title, other reference, table heading and lines, single entry
 // and the plot's scale line. In the expected texts a middle dot stands for one blank.
+#include "textio/table_lines.hpp"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
 #include "textio/console.hpp"
-#include "textio/table_lines.hpp"
 
 namespace kelmora {
 namespace {
@@ -36,8 +37,7 @@ RunState runWith(int16_t input, int16_t output1, int16_t output2, char unit) {
     return run;
 }
 
-TablePoint pointWith(float frequency, float v1, float v2, float v3, float v4, float v5,
-                     float v6) {
+TablePoint pointWith(float frequency, float v1, float v2, float v3, float v4, float v5, float v6) {
     TablePoint point;
     point.frequency = frequency;
     point.value = {0.0f, v1, v2, v3, v4, v5, v6};
@@ -141,6 +141,26 @@ TEST(TableLines, SingleEntryFrequencyFieldHoldsUpToElevenCharacters) {
     EXPECT_EQ(text(line).substr(0, 11), "***********");
     buildSingleEntryLine(line, pointWith(123456.5f, 0, 0, 0, 0, 0, 0));
     EXPECT_EQ(text(line).substr(0, 11), blanks("·123456.500"));
+}
+
+TEST(TableLines, OnTheScreenAFullSingleEntryFrequencyLosesItsFirstCharacter) {
+    struct Case {
+        float frequency;
+        const char* start;  // the bytes before the rest of the line
+    };
+    const Case cases[] = {{9999999.0f, "\r\n"}, {1234567.0f, "\r\n\f\b \r"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frequency);
+        LineText line;
+        buildSingleEntryLine(line, pointWith(c.frequency, 0, 0, 0, 0, 0, 0));
+        std::istringstream in;
+        std::ostringstream out;
+        std::ostringstream err;
+        Console console(in, out, err);
+        console.state.lineOpen = true;
+        showLine(console, line.view());
+        EXPECT_EQ(out.str(), c.start + text(line).substr(1));
+    }
 }
 
 TEST(TableLines, ScaleLineShowsTheExponentInTwoColumns) {

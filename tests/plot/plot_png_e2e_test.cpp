@@ -1,0 +1,143 @@
+// The real program with --plot-png: a session that plots twice writes two images, and
+// each shows the axes, ticks, curve and heading where the plot puts them.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/font8x8.hpp"
+
+namespace kelmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A 640 by 400 image as read back: one byte per pixel, 1 lit.
+struct Image {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    std::vector<uint8_t> pixels;
+
+    // The screen pixel (x, y), y from the bottom, in both of its image rows.
+    bool lit(int x, int y) const {
+        const size_t row = size_t(2 * (199 - y));
+        const bool upper = pixels[row * width + size_t(x)] != 0;
+        const bool lower = pixels[(row + 1) * width + size_t(x)] != 0;
+        EXPECT_EQ(upper, lower) << "screen line " << y << " is not doubled at x " << x;
+        return upper;
+    }
+    bool cellShows(int x, int y, char c) const {
+        const GlyphRows rows = glyphRows(c);
+        for (int r = 0; r < GLYPH_SIZE; ++r) {
+            for (int k = 0; k < GLYPH_SIZE; ++k) {
+                const bool expected = (rows[size_t(r)] >> (7 - k)) & 1;
+                if (lit(x + k, y + GLYPH_SIZE - 1 - r) != expected) return false;
+            }
+        }
+        return true;
+    }
+};
+
+Image readImage(const fs::path& path) {
+    Image image;
+    png_image decoded{};
+    decoded.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&decoded, path.c_str()) == 0) return image;
+    decoded.format = PNG_FORMAT_GRAY;
+    image.pixels.resize(PNG_IMAGE_SIZE(decoded));
+    if (png_image_finish_read(&decoded, nullptr, image.pixels.data(), 0, nullptr) == 0) {
+        return Image{};
+    }
+    for (uint8_t& p : image.pixels) p = p > 127 ? 1 : 0;
+    image.width = decoded.width;
+    image.height = decoded.height;
+    return image;
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+struct PlotSession : ::testing::Test {
+    fs::path folder;
+    int exitCode = -1;
+
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("kelmora_plot_e2e_" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        // Input notation 5 (R, X as typed): R 20, 50, 35 and X 5, 0, -5 at 100, 200 and
+        // 300 MHz. Column 1 is plotted, the table shown again, then column 2, then quit.
+        const std::string command = std::string("'") + KELMORA_BINARY + "' --plot-png='" +
+                                    (folder / "plot.png").string() + "' < '" + KELMORA_TEST_DATA +
+                                    "/plot/data/plot_session.in' > '" + (folder / "out").string() +
+                                    "' 2> '" + (folder / "err").string() + "'";
+        const int status = std::system(command.c_str());
+        exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    void TearDown() override { fs::remove_all(folder); }
+};
+
+TEST_F(PlotSession, TwoPlotsWriteTwoImagesOfTheScreen) {
+    EXPECT_EQ(exitCode, 0) << readFile(folder / "err");
+    const std::string out = readFile(folder / "out");
+    EXPECT_NE(out.find("Stop - Program terminated."), std::string::npos);
+    EXPECT_EQ(out.find('\x1b'), std::string::npos);  // not a terminal: no escape sequences
+    EXPECT_EQ(readFile(folder / "err"), "");
+    EXPECT_TRUE(fs::exists(folder / "plot.png"));
+    EXPECT_TRUE(fs::exists(folder / "plot-2.png"));
+    EXPECT_FALSE(fs::exists(folder / "plot-3.png"));
+}
+
+TEST_F(PlotSession, FirstImageShowsAxesTicksCurveAndHeading) {
+    const Image image = readImage(folder / "plot.png");
+    ASSERT_EQ(image.width, 640u);
+    ASSERT_EQ(image.height, 400u);
+    // Frequencies 100..300 map by 557/200 with offset -210: px(100) = 68, px(200) = 347,
+    // px(300) = 625. Values 20..50 map by 170/30 with offset -87: py(20) = 26, py(35) = 111,
+    // py(50) = 196.
+    for (int x = 68; x <= 625; ++x) EXPECT_TRUE(image.lit(x, 26)) << "frequency axis at x " << x;
+    for (int y = 26; y <= 196; ++y) EXPECT_TRUE(image.lit(68, y)) << "value axis at y " << y;
+    // Frequency ticks 4 pixels up, every 20 MHz from 120: px(120) = 124, px(200) = 347;
+    // none at the origin (100) left of the axis crossing.
+    for (int x : {124, 347}) {
+        for (int y = 27; y <= 30; ++y) EXPECT_TRUE(image.lit(x, y)) << x << "," << y;
+        EXPECT_FALSE(image.lit(x, 31)) << x;
+    }
+    EXPECT_FALSE(image.lit(67, 27));
+    // The curve through the points in table order.
+    EXPECT_TRUE(image.lit(347, 196));
+    EXPECT_TRUE(image.lit(625, 111));
+    // The heading "R/Ohm" of column 1 downward at the left edge.
+    const char heading[] = "R/Ohm";
+    for (int k = 0; k < 5; ++k) EXPECT_TRUE(image.cellShows(0, 190 - 8 * k, heading[k])) << k;
+    // The unit label and the question after the plot on the bottom text row.
+    const char unit[] = "F/MHz-->";
+    for (int k = 0; k < 8; ++k) EXPECT_TRUE(image.cellShows(20 + 8 * k, 13, unit[k])) << k;
+    const char question[] = "Recall data";
+    for (int k = 0; k < 11; ++k) EXPECT_TRUE(image.cellShows(8 * k, 0, question[k])) << k;
+}
+
+TEST_F(PlotSession, SecondImageShowsTheSecondColumn) {
+    const Image image = readImage(folder / "plot-2.png");
+    ASSERT_EQ(image.width, 640u);
+    ASSERT_EQ(image.height, 400u);
+    // X 5, 0, -5: from -5 to 5, py(y) = trunc(110 + 17 y): the curve falls from (68, 195)
+    // through (347, 110) to (625, 25), where the frequency axis lies.
+    EXPECT_TRUE(image.lit(68, 195));
+    EXPECT_TRUE(image.lit(347, 110));
+    for (int x = 68; x <= 625; ++x) EXPECT_TRUE(image.lit(x, 25)) << x;
+    const char heading[] = "X/Ohm";
+    for (int k = 0; k < 5; ++k) EXPECT_TRUE(image.cellShows(0, 190 - 8 * k, heading[k])) << k;
+}
+
+}  // namespace
+}  // namespace kelmora

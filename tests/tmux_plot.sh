@@ -1,0 +1,88 @@
+#!/bin/bash
+# A plot in a real terminal: tmux runs the program in a 100 by 30 pane, a small table is
+# plotted, the pane shows the plot (braille curve, axis labels, the heading down the left
+# edge) with the question after it on the bottom line and the cursor behind it, and the
+# answer 5 ends the run with exit code 0.
+set -u
+binary=$1
+if ! command -v tmux >/dev/null 2>&1; then
+    echo "tmux is not installed: test skipped"
+    exit 77
+fi
+
+socket="kelmora-tmux-plot-$$"
+session=plot
+cleanup() { tmux -L "$socket" kill-server 2>/dev/null; }
+trap cleanup EXIT
+
+tmux -L "$socket" new-session -d -s "$session" -x 100 -y 30 \
+    "'$binary'; echo \"exit code \$?\"; sleep 60"
+
+pane() { tmux -L "$socket" capture-pane -p -t "$session"; }
+
+# Waits until a line of the pane matches the extended regular expression (about 10 s).
+wait_for() {
+    for _ in $(seq 100); do
+        pane | grep -qE -- "$1" && return 0
+        sleep 0.1
+    done
+    echo "FAIL: the pane never showed /$1/"
+    pane
+    exit 1
+}
+
+answer() {
+    tmux -L "$socket" send-keys -t "$session" -l -- "$1"
+    tmux -L "$socket" send-keys -t "$session" Enter
+}
+
+fail() {
+    echo "FAIL: $1"
+    pane
+    exit 1
+}
+
+wait_for 'Enter new data \(1\) or read file \(2\) \?'
+answer 1
+wait_for 'Formats of input'
+answer 5,3,1
+wait_for 'Frequency in MHz'
+answer M
+wait_for 'Compute single entry'
+answer 1
+wait_for '^ {6}1$'
+answer 100,20,5
+wait_for '^ {6}2$'
+answer 200,50,0
+wait_for '^ {6}3$'
+answer 300,35,-5
+wait_for '^ {6}4$'
+answer 999
+wait_for 'Change \(RET\), plot \(1\), store \(2\)'
+answer 1
+wait_for 'Which data column to plot \(1-6\) \?'
+answer 1
+
+question='Recall data (RET), store (2), start fresh (4) or quit (5) ?'
+wait_for 'Recall data \(RET\), store \(2\), start fresh \(4\) or quit \(5\) \?'
+shown=$(pane)
+
+# The question stands alone on the last image line, line 25, the cursor behind it.
+line25=$(printf '%s\n' "$shown" | sed -n 25p)
+[ "$line25" = "$question" ] || fail "line 25 is '$line25'"
+cursor=$(tmux -L "$socket" display-message -p -t "$session" '#{cursor_x},#{cursor_y}')
+[ "$cursor" = "$(( ${#question} + 1 )),24" ] || fail "the cursor is at $cursor"
+
+# The curve and the axes as braille cells (UTF-8 E2 A0..A3 ...).
+printf '%s\n' "$shown" | LC_ALL=C grep -q $'\xe2[\xa0-\xa3]' || fail "no braille cells"
+# The heading R/Ohm down the first column, the unit label and tick labels as text.
+heading=$(printf '%s\n' "$shown" | head -5 | LC_ALL=C cut -c1 | tr -d '\n')
+[ "$heading" = "R/Ohm" ] || fail "the heading reads '$heading'"
+printf '%s\n' "$shown" | grep -qF 'F/MHz-->' || fail "no unit label"
+printf '%s\n' "$shown" | grep -qF '200.0' || fail "no frequency label 200.0"
+printf '%s\n' "$shown" | grep -qF '50.0' || fail "no value label 50.0"
+
+answer 5
+wait_for 'Stop - Program terminated\.'
+wait_for 'exit code 0'
+echo "PASS"
