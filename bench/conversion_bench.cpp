@@ -34,10 +34,9 @@ void BM_ConvertPoint(benchmark::State& state) {
         }
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * 100);
-    state.counters["ns_per_point"] = benchmark::Counter(
-        double(state.iterations()) * 100, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["ns_per_point"] = state.counters["ns_per_point"].value;
+    // Seconds per point: 100 points per iteration, inverted rate.
+    state.counters["per_point"] = benchmark::Counter(
+        100, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ConvertPoint)->Unit(benchmark::kMicrosecond);
 

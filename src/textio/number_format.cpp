@@ -1,7 +1,9 @@
 #include "textio/number_format.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace kelmora {
@@ -30,8 +32,11 @@ DecimalDigits decimalDigits(float value) {
     }
     d.negative = value < 0.0f;
     char text[40];
-    std::snprintf(text, sizeof text, "%.15e", double(value < 0.0f ? -value : value));
-    // text is "D.DDDDDDDDDDDDDDDe+XX"
+    const double magnitude = double(value < 0.0f ? -value : value);
+    const auto end = std::to_chars(text, text + sizeof text - 1, magnitude,
+                                   std::chars_format::scientific, 15).ptr;
+    *end = '\0';
+    // text is "D.DDDDDDDDDDDDDDDe+XX", correctly rounded from the exact binary value
     d.digit[0] = text[0];
     std::memcpy(d.digit + 1, text + 2, 15);
     d.count = 16;
