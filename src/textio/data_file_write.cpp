@@ -144,7 +144,9 @@ int writeDataFile(DataFile& file, Console& console, const RunState& run, const P
     buildHeaderLine(line, run);
     writer.put(line.view());
     writer.put(std::string_view(run.title.data(), run.title.size()));
-    if (run.hasOtherReference == 1) {
+    // Any flag other than 0 carries the reference line: the reader passes over three lines
+    // for every such flag, so a file read with an odd flag is stored so that it reads back.
+    if (run.hasOtherReference != 0) {
         buildOtherReferenceLine(line, run.settings.otherReference);
         writer.put(line.view());
     }

@@ -174,6 +174,27 @@ TEST_F(StoreTest, RoundTripKeepsNotationsUnitCountFlagReferenceAndTitle) {
     }
 }
 
+// A header flag other than 0 or 1 (a file made by hand) keeps its reference line when
+// the table is stored again, so the stored file reads back to the same points.
+TEST_F(StoreTest, OddReferenceFlagReadsBackAfterStoring) {
+    writeBytes("odd", blanks("..·5·3·1G1.000··2··2··75.0\r\n"
+                             "Odd flag\r\n"
+                             "·Other reference impedance ZO=··75.0 Ohm\r\n"
+                             "heading\r\n"
+                             "dashes\r\n"
+                             "··1····1.000···50.00·······.0000\r\n"
+                             "··2····2.000···25.00·······25.00\r\n"));
+    ASSERT_EQ(read("odd"), -1) << err.str();
+    ASSERT_EQ(run.hasOtherReference, 2);
+    ASSERT_EQ(store("again"), 0);
+    table = PointTable{};
+    ASSERT_EQ(read("again"), -1) << err.str();
+    EXPECT_EQ(run.pointCount, 2);
+    EXPECT_EQ(table.point[1].value[1], 50.0f);
+    EXPECT_EQ(table.point[2].frequency, 2.0f);
+    EXPECT_EQ(table.point[2].value[2], 25.0f);
+}
+
 // Values read back as they were written: frequency to 3 decimals and 7 significant digits,
 // data columns 1 and 2 to 4 significant digits, 3 to 6 to 3.
 TEST_F(StoreTest, RoundTripRoundsValuesAsWritten) {
