@@ -5,6 +5,21 @@
 #include "textio/table_lines.hpp"
 
 namespace kelmora {
+namespace {
+
+// `lead` + "Freq/" + unit + `afterUnit` + the two input headings separated by a comma.
+void appendEntryFields(LineText& line, std::string_view lead, std::string_view afterUnit,
+                       const RunState& run) {
+    line.literal(lead)
+        .literal("Freq/")
+        .text(std::string_view(&run.unitLetter, 1), 1)
+        .literal(afterUnit)
+        .literal(formatHeading(run.inputFormat, 1))
+        .literal(",")
+        .literal(formatHeading(run.inputFormat, 2));
+}
+
+}  // namespace
 
 void showBanner(Console& console) {
     static constexpr std::string_view ITEMS[] = {
@@ -52,24 +67,14 @@ void showTitleQuestion(Console& console) {
 
 void showSingleEntryPrompt(Console& console, const RunState& run) {
     LineText line;
-    line.literal(" Freq/")
-        .text(std::string_view(&run.unitLetter, 1), 1)
-        .literal("Hz,")
-        .literal(formatHeading(run.inputFormat, 1))
-        .literal(",")
-        .literal(formatHeading(run.inputFormat, 2))
-        .literal(" = ");
+    appendEntryFields(line, " ", "Hz,", run);
+    line.literal(" = ");
     showLine(console, line.view(), true);
 }
 
 void showTableEntryHeading(Console& console, const RunState& run) {
     LineText line;
-    line.literal(" Point #: Freq/")
-        .text(std::string_view(&run.unitLetter, 1), 1)
-        .literal("Hz ,")
-        .literal(formatHeading(run.inputFormat, 1))
-        .literal(",")
-        .literal(formatHeading(run.inputFormat, 2));
+    appendEntryFields(line, " Point #: ", "Hz ,", run);
     showLine(console, line.view());
 }
 

@@ -17,6 +17,7 @@
 #include "dialogue/run_state.hpp"
 #include "textio/console.hpp"
 #include "textio/data_file.hpp"
+#include "middle_dots.hpp"
 
 namespace kelmora::testing_support {
 
@@ -32,20 +33,6 @@ inline std::string readBytes(const std::filesystem::path& path) {
 inline void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
     std::ofstream stream(path, std::ios::binary);
     stream.write(bytes.data(), std::streamsize(bytes.size()));
-}
-
-// A middle dot stands for one blank in texts written in tests.
-inline std::string blanks(std::string_view text) {
-    std::string result;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 2, "\xc2\xb7") == 0) {
-            result += ' ';
-            ++i;
-        } else {
-            result += text[i];
-        }
-    }
-    return result;
 }
 
 // The lines of a file, split at CR LF; the text after the last CR LF is not a line.

@@ -8,22 +8,12 @@
 #include <cfloat>
 #include <string>
 
+#include "middle_dots.hpp"
+
 namespace kelmora {
 namespace {
 
-// The text with every middle dot replaced by a blank.
-std::string blanks(const std::string& shown) {
-    std::string text;
-    for (size_t i = 0; i < shown.size(); ++i) {
-        if (shown.compare(i, 2, "\u00b7") == 0) {
-            text += ' ';
-            ++i;
-        } else {
-            text += shown[i];
-        }
-    }
-    return text;
-}
+using testing_support::blanks;
 
 struct FixedCase {
     float value;

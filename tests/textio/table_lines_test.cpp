@@ -7,24 +7,14 @@
 #include <sstream>
 #include <string>
 
+#include "middle_dots.hpp"
+
 #include "textio/console.hpp"
 
 namespace kelmora {
 namespace {
 
-// The text with every middle dot replaced by a blank.
-std::string blanks(const std::string& shown) {
-    std::string text;
-    for (size_t i = 0; i < shown.size(); ++i) {
-        if (shown.compare(i, 2, "\u00b7") == 0) {
-            text += ' ';
-            ++i;
-        } else {
-            text += shown[i];
-        }
-    }
-    return text;
-}
+using testing_support::blanks;
 
 std::string text(const LineText& line) { return std::string(line.view()); }
 
