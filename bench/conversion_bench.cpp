@@ -61,7 +61,8 @@ void BM_PointConvertedAndShown(benchmark::State& state) {
     point.value[2] = 45.0f;
     LineText line;
     for (auto _ : state) {
-        const InternalPair z = convertInput(point.frequency, point.value[1], point.value[2], 2, settings);
+        const InternalPair z =
+            convertInput(point.frequency, point.value[1], point.value[2], 2, settings);
         const ValuePair a = convertOutput(point.frequency, z.r, z.x, 3, settings);
         const ValuePair b = convertOutput(point.frequency, z.r, z.x, 7, settings);
         point.value[3] = a.value1;

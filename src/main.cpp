@@ -6,5 +6,6 @@
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
-    return kelmora::runProgram(argc, argv, std::cin, std::cout, std::cerr, isatty(STDOUT_FILENO) == 1);
+    return kelmora::runProgram(argc, argv, std::cin, std::cout, std::cerr,
+                               isatty(STDOUT_FILENO) == 1);
 }

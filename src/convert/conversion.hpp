@@ -21,7 +21,7 @@ struct ValuePair {
 };
 
 // The limits below which a cleaned-up quantity is taken as 0.
-inline constexpr float OHM_CLEAN_LIMIT = 1e-5f;       // R and X after a reflection or polar input
+inline constexpr float OHM_CLEAN_LIMIT = 1e-5f;  // R and X after a reflection or polar input
 inline constexpr float MILLISIEMENS_CLEAN_LIMIT = 1e-6f;  // G, B and |Y| on output
 inline constexpr float PICOFARAD_CLEAN_LIMIT = 0.01f;     // Cp on output
 

@@ -7,23 +7,29 @@
 
 namespace kelmora {
 
-inline constexpr float SYSTEM_REFERENCE = 50.0f;     // ohms: reference of S11, VSWR and codes 1, 2, 9
-inline constexpr float DEG_PER_RAD = 57.29578f;      // degrees per radian
-inline constexpr float OMEGA_PER_GHZ = 6283185152.0f;  // 2 pi x 1e9 rad/s, as held in single precision
-inline constexpr float OMEGA_AT_ZERO = 0.001f;       // angular frequency used when the computed one is 0
-inline constexpr float INFINITE_MARK = 1e9f;         // stands for an infinite impedance, admittance, dB value
-inline constexpr float INFINITE_VSWR = 1e10f;        // the VSWR of a reflection magnitude of exactly 1
+// Ohms: the reference of S11, VSWR and the reflection notations 1, 2 and 9.
+inline constexpr float SYSTEM_REFERENCE = 50.0f;
+// Degrees per radian.
+inline constexpr float DEG_PER_RAD = 57.29578f;
+// 2 pi x 1e9 rad/s as held in single precision: the angular frequency of 1 GHz.
+inline constexpr float OMEGA_PER_GHZ = 6283185152.0f;
+// The angular frequency used when the computed one is exactly 0.
+inline constexpr float OMEGA_AT_ZERO = 0.001f;
+// Stands for an infinite impedance, admittance, resistance or decibel value.
+inline constexpr float INFINITE_MARK = 1e9f;
+// The VSWR of a reflection magnitude of exactly 1.
+inline constexpr float INFINITE_VSWR = 1e10f;
 
 inline constexpr int HEADING_LENGTH = 8;  // every column heading is exactly 8 characters
 inline constexpr int16_t FORMAT_COUNT = 10;
 
 // One notation: the code the user types and the headings of its two values.
 struct ImpedanceFormat {
-    int16_t code;                   // 1..10
-    std::string_view firstHeading;  // exactly 8 characters, trailing blanks included
-    std::string_view secondHeading; // exactly 8 characters
-    bool usesOmega;                 // the pair depends on the point's frequency (Rp/Cp, Rs/Ls)
-    bool usesOtherReference;        // the pair is taken against the other reference impedance
+    int16_t code;                    // 1..10
+    std::string_view firstHeading;   // exactly 8 characters, trailing blanks included
+    std::string_view secondHeading;  // exactly 8 characters
+    bool usesOmega;                  // the pair depends on the point's frequency (Rp/Cp, Rs/Ls)
+    bool usesOtherReference;         // the pair is taken against the other reference impedance
 };
 
 // The ten notations in code order. Code 2's second heading has a lower-case l.

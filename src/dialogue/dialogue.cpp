@@ -26,7 +26,8 @@ DialogueState startState(Session& s) {
 DialogueState sourceQuestionState(Session& s) {
     s.run.hasTitle = 0;
     int16_t answer[3] = {};
-    if (askGuardedIntegers(s, Q_SOURCE, answer) != READ_ACCEPTED) return DialogueState::SourceQuestion;
+    if (askGuardedIntegers(s, Q_SOURCE, answer) != READ_ACCEPTED)
+        return DialogueState::SourceQuestion;
     if (answer[0] <= 0) return DialogueState::SourceQuestion;
     if (answer[0] == 1) return DialogueState::NewData;
     return DialogueState::ReadFile;
@@ -42,7 +43,8 @@ DialogueState newDataState(Session& s) {
 // codes add up to 0 is.
 DialogueState formatsQuestionState(Session& s) {
     int16_t codes[3] = {};
-    if (askGuardedIntegers(s, Q_FORMATS, codes) != READ_ACCEPTED) return DialogueState::FormatsQuestion;
+    if (askGuardedIntegers(s, Q_FORMATS, codes) != READ_ACCEPTED)
+        return DialogueState::FormatsQuestion;
     if (!formatsAcceptable(codes[0], codes[1], codes[2])) return DialogueState::FormatsQuestion;
     s.run.inputFormat = codes[0];
     s.run.outputFormat1 = codes[1];
@@ -127,13 +129,19 @@ DialogueState singleEntryMenuState(Session& s) {
         return DialogueState::SingleEntryMenu;
     }
     switch (answer[0]) {
-        case 0: return DialogueState::SingleEntry;
-        case 1: return DialogueState::TableEntry;
+        case 0:
+            return DialogueState::SingleEntry;
+        case 1:
+            return DialogueState::TableEntry;
         case 2:
-        case 3: return DialogueState::SingleEntryMenu;
-        case 4: return DialogueState::SourceQuestion;
-        case 5: return DialogueState::Quit;
-        default: return DialogueState::TableEntry;
+        case 3:
+            return DialogueState::SingleEntryMenu;
+        case 4:
+            return DialogueState::SourceQuestion;
+        case 5:
+            return DialogueState::Quit;
+        default:
+            return DialogueState::TableEntry;
     }
 }
 
@@ -183,15 +191,23 @@ DialogueState showTableState(Session& s) {
 DialogueState resultMenuState(Session& s) {
     showMenuSpacer(s.console);
     int16_t answer[3] = {};
-    if (askGuardedIntegers(s, Q_RESULT_MENU, answer) != READ_ACCEPTED) return DialogueState::ResultMenu;
+    if (askGuardedIntegers(s, Q_RESULT_MENU, answer) != READ_ACCEPTED)
+        return DialogueState::ResultMenu;
     switch (answer[0]) {
-        case 0: return DialogueState::ChangeMenu;
-        case 1: return DialogueState::Plot;
-        case 2: return DialogueState::Store;
-        case 3: return DialogueState::ResultMenu;
-        case 4: return DialogueState::SourceQuestion;
-        case 5: return DialogueState::Quit;
-        default: return DialogueState::ChangeMenu;
+        case 0:
+            return DialogueState::ChangeMenu;
+        case 1:
+            return DialogueState::Plot;
+        case 2:
+            return DialogueState::Store;
+        case 3:
+            return DialogueState::ResultMenu;
+        case 4:
+            return DialogueState::SourceQuestion;
+        case 5:
+            return DialogueState::Quit;
+        default:
+            return DialogueState::ChangeMenu;
     }
 }
 
@@ -209,10 +225,14 @@ DialogueState plotMenuState(Session& s) {
     switch (answer[0]) {
         case 0:
         case 1:
-        case 3: return DialogueState::ShowTable;
-        case 2: return DialogueState::Store;
-        case 4: return DialogueState::SourceQuestion;
-        default: return DialogueState::Quit;
+        case 3:
+            return DialogueState::ShowTable;
+        case 2:
+            return DialogueState::Store;
+        case 4:
+            return DialogueState::SourceQuestion;
+        default:
+            return DialogueState::Quit;
     }
 }
 
@@ -267,29 +287,52 @@ void askTitle(Session& s) {
 
 DialogueState stepDialogue(Session& s, DialogueState state) {
     switch (state) {
-        case DialogueState::Start: return startState(s);
-        case DialogueState::SourceQuestion: return sourceQuestionState(s);
-        case DialogueState::NewData: return newDataState(s);
-        case DialogueState::FormatsQuestion: return formatsQuestionState(s);
-        case DialogueState::FormatsAccepted: return formatsAcceptedState(s);
-        case DialogueState::OtherReferenceQuestion: return otherReferenceState(s);
-        case DialogueState::UnitQuestion: return unitQuestionState(s);
-        case DialogueState::EntryKindQuestion: return entryKindState(s);
-        case DialogueState::SingleEntry: return singleEntryState(s);
-        case DialogueState::SingleEntryMenu: return singleEntryMenuState(s);
-        case DialogueState::TableEntry: return tableEntryState(s);
-        case DialogueState::LineEntry: return lineEntryState(s);
-        case DialogueState::LinePrompt: return linePromptState(s);
-        case DialogueState::ShowTable: return showTableState(s);
-        case DialogueState::ResultMenu: return resultMenuState(s);
-        case DialogueState::ChangeMenu: return changeMenuState(s);
-        case DialogueState::Store: return storeState(s);
-        case DialogueState::StoreFileName: return storeFileNameState(s);
-        case DialogueState::StoreMenu: return storeMenuState(s);
-        case DialogueState::ReadFile: return readFileState(s);
-        case DialogueState::Plot: return plotState(s);
-        case DialogueState::PlotMenu: return plotMenuState(s);
-        case DialogueState::Quit: break;
+        case DialogueState::Start:
+            return startState(s);
+        case DialogueState::SourceQuestion:
+            return sourceQuestionState(s);
+        case DialogueState::NewData:
+            return newDataState(s);
+        case DialogueState::FormatsQuestion:
+            return formatsQuestionState(s);
+        case DialogueState::FormatsAccepted:
+            return formatsAcceptedState(s);
+        case DialogueState::OtherReferenceQuestion:
+            return otherReferenceState(s);
+        case DialogueState::UnitQuestion:
+            return unitQuestionState(s);
+        case DialogueState::EntryKindQuestion:
+            return entryKindState(s);
+        case DialogueState::SingleEntry:
+            return singleEntryState(s);
+        case DialogueState::SingleEntryMenu:
+            return singleEntryMenuState(s);
+        case DialogueState::TableEntry:
+            return tableEntryState(s);
+        case DialogueState::LineEntry:
+            return lineEntryState(s);
+        case DialogueState::LinePrompt:
+            return linePromptState(s);
+        case DialogueState::ShowTable:
+            return showTableState(s);
+        case DialogueState::ResultMenu:
+            return resultMenuState(s);
+        case DialogueState::ChangeMenu:
+            return changeMenuState(s);
+        case DialogueState::Store:
+            return storeState(s);
+        case DialogueState::StoreFileName:
+            return storeFileNameState(s);
+        case DialogueState::StoreMenu:
+            return storeMenuState(s);
+        case DialogueState::ReadFile:
+            return readFileState(s);
+        case DialogueState::Plot:
+            return plotState(s);
+        case DialogueState::PlotMenu:
+            return plotMenuState(s);
+        case DialogueState::Quit:
+            break;
     }
     stopProgram(s.console);
 }

@@ -41,12 +41,12 @@ enum class DialogueState : uint8_t {
 
 // The run's records, one instance each, passed to every state.
 struct Session {
-    Console& console;    // every shown line and answer
-    Screen& screen;      // text and graphics screen
-    RunState& run;       // codes, unit, title, markers
-    PointTable& table;   // the points
-    DataFile& file;      // the one data-file connection
-    PlotState& plot;     // the plot window, curve style and scaling
+    Console& console;   // every shown line and answer
+    Screen& screen;     // text and graphics screen
+    RunState& run;      // codes, unit, title, markers
+    PointTable& table;  // the points
+    DataFile& file;     // the one data-file connection
+    PlotState& plot;    // the plot window, curve style and scaling
 };
 
 // Performs one state and returns the next.

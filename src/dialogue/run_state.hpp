@@ -6,10 +6,10 @@
 
 namespace kelmora {
 
-inline constexpr int16_t MAX_POINTS = 100;  // capacity of the point table
-inline constexpr float END_MARK = 999.0f;   // a typed frequency of 999 ends table entry
-inline constexpr int TITLE_LENGTH = 80;     // characters of the title line
-inline constexpr int FILE_NAME_LENGTH = 20; // characters of the "Filename =" answer
+inline constexpr int16_t MAX_POINTS = 100;   // capacity of the point table
+inline constexpr float END_MARK = 999.0f;    // a typed frequency of 999 ends table entry
+inline constexpr int TITLE_LENGTH = 80;      // characters of the title line
+inline constexpr int FILE_NAME_LENGTH = 20;  // characters of the "Filename =" answer
 
 // One frequency point: the frequency as typed and its six values by data column.
 struct TablePoint {
@@ -39,11 +39,11 @@ struct RunState {
     ConversionSettings settings;    // frequency factor, degrees per radian, other reference
     int16_t hasOtherReference = 0;  // 1 when the other reference impedance was given
     int16_t hasTitle = 0;           // 1 when a title line exists
-    std::array<char, TITLE_LENGTH> title = {};          // the title line, blank padded
-    std::array<char, FILE_NAME_LENGTH> fileName = {};   // the file name last asked for
-    int16_t editChoice = 0;         // last change-menu answer; 5 during new table entry
-    int16_t currentLine = 0;        // point being entered, or the line given to an edit
-    int16_t plotColumn = 0;         // data column chosen for the plot, 1..6
+    std::array<char, TITLE_LENGTH> title = {};         // the title line, blank padded
+    std::array<char, FILE_NAME_LENGTH> fileName = {};  // the file name last asked for
+    int16_t editChoice = 0;   // last change-menu answer; 5 during new table entry
+    int16_t currentLine = 0;  // point being entered, or the line given to an edit
+    int16_t plotColumn = 0;   // data column chosen for the plot, 1..6
 };
 
 // Fills a second output code of 0 with the lowest of 1..8 that is neither the input

@@ -47,13 +47,19 @@ DialogueState storeMenuState(Session& s) {
         return DialogueState::StoreFileName;
     }
     switch (answer[0]) {
-        case 0: return DialogueState::ChangeMenu;
-        case 1: return DialogueState::Plot;
+        case 0:
+            return DialogueState::ChangeMenu;
+        case 1:
+            return DialogueState::Plot;
         case 2:
-        case 3: return DialogueState::StoreMenu;
-        case 4: return DialogueState::SourceQuestion;
-        case 5: return DialogueState::Quit;
-        default: return DialogueState::Plot;
+        case 3:
+            return DialogueState::StoreMenu;
+        case 4:
+            return DialogueState::SourceQuestion;
+        case 5:
+            return DialogueState::Quit;
+        default:
+            return DialogueState::Plot;
     }
 }
 

@@ -64,7 +64,8 @@ DialogueState changeMenuState(Session& s) {
     showIndentedLine(s.console, "select other output formats (3)");
     if (r.hasTitle == 1) showIndentedLine(s.console, "change title (4)");
     int16_t choice[3] = {};
-    if (askGuardedIntegers(s, Q_CHANGE_MENU, choice) != READ_ACCEPTED) return DialogueState::ChangeMenu;
+    if (askGuardedIntegers(s, Q_CHANGE_MENU, choice) != READ_ACCEPTED)
+        return DialogueState::ChangeMenu;
     r.editChoice = choice[0];
     if (r.editChoice == EDIT_FORMATS) return otherOutputFormats(s);
     if (r.editChoice >= EDIT_TITLE) {
@@ -72,7 +73,8 @@ DialogueState changeMenuState(Session& s) {
         return DialogueState::ShowTable;
     }
     int16_t line[3] = {};
-    if (askGuardedIntegers(s, Q_LINE_NUMBER, line) != READ_ACCEPTED) return DialogueState::ChangeMenu;
+    if (askGuardedIntegers(s, Q_LINE_NUMBER, line) != READ_ACCEPTED)
+        return DialogueState::ChangeMenu;
     if (!lineNumberValid(r.editChoice, line[0], r.pointCount)) return DialogueState::ChangeMenu;
     r.currentLine = line[0];
     if (r.editChoice == EDIT_DELETE) {

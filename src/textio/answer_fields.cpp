@@ -93,7 +93,8 @@ int convertRealText(std::string_view text, int impliedDecimals, float& value) {
             return ERROR_REAL_CHARACTER;
         }
         bool exponentNegative = false;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) exponentNegative = text[i++] == '-';
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            exponentNegative = text[i++] == '-';
         if (i >= text.size()) return ERROR_REAL_CHARACTER;
         for (; i < text.size(); ++i) {
             if (!isDigit(text[i])) return ERROR_REAL_CHARACTER;

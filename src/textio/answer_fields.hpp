@@ -7,14 +7,15 @@
 namespace kelmora {
 
 // Error numbers of a refused field, and of the end of input.
-inline constexpr int ERROR_INTEGER_RANGE = 6100;    // integer outside -32768..32767
-inline constexpr int ERROR_INTEGER_CHARACTER = 6101;  // a character that does not belong in an integer
-inline constexpr int ERROR_SECOND_POINT = 6102;     // a second decimal point before any digit
-inline constexpr int ERROR_REAL_CHARACTER = 6103;   // a character that does not belong in a real
-inline constexpr int ERROR_REAL_RANGE = 6104;       // a real beyond the single-precision range
-inline constexpr int ERROR_RADIX_TWICE = 6302;      // radix notation with the base given twice
-inline constexpr int ERROR_RADIX_BASE = 6303;       // radix base outside 2..36
-inline constexpr int ERROR_END_OF_INPUT = 6501;     // the input ended
+inline constexpr int ERROR_INTEGER_RANGE = 6100;  // integer outside -32768..32767
+inline constexpr int ERROR_INTEGER_CHARACTER =
+    6101;                                          // a character that does not belong in an integer
+inline constexpr int ERROR_SECOND_POINT = 6102;    // a second decimal point before any digit
+inline constexpr int ERROR_REAL_CHARACTER = 6103;  // a character that does not belong in a real
+inline constexpr int ERROR_REAL_RANGE = 6104;      // a real beyond the single-precision range
+inline constexpr int ERROR_RADIX_TWICE = 6302;     // radix notation with the base given twice
+inline constexpr int ERROR_RADIX_BASE = 6303;      // radix base outside 2..36
+inline constexpr int ERROR_END_OF_INPUT = 6501;    // the input ended
 
 inline constexpr int INTEGER_FIELD_WIDTH = 4;  // console integer answers
 inline constexpr int REAL_FIELD_WIDTH = 10;    // console real answers

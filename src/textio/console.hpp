@@ -32,13 +32,13 @@ struct Console {
     Console(std::istream& input, std::ostream& output, std::ostream& error);
 
     ConsoleState state;
-    std::istream& in;           // answer lines
-    std::ostream& out;          // shown lines, the stop message
-    std::ostream& err;          // the fatal report
-    Screen* screen = nullptr;   // the screen that follows console output, if any
+    std::istream& in;                     // answer lines
+    std::ostream& out;                    // shown lines, the stop message
+    std::ostream& err;                    // the fatal report
+    Screen* screen = nullptr;             // the screen that follows console output, if any
     void (*closeFiles)(void*) = nullptr;  // closes the data file at every program end
     void* closeFilesContext = nullptr;
-    std::string line;           // the last answer line read (capacity kept from start-up)
+    std::string line;  // the last answer line read (capacity kept from start-up)
 };
 
 // The three kinds of answer field.
@@ -47,7 +47,7 @@ enum class FieldKind : uint8_t { Integer, Real, Text };
 // One field of an answer and where its value goes.
 struct AnswerField {
     FieldKind kind;
-    int width;                 // 4 for integers, 10 for reals, the text length for text
+    int width;  // 4 for integers, 10 for reals, the text length for text
     int16_t* integer = nullptr;
     float* real = nullptr;
     char* text = nullptr;
@@ -95,5 +95,6 @@ std::string_view errorDescription(int number);
 namespace kelmora {
 // Writes the fatal report's bytes to standard error without ending the run (used where a
 // failed store is reported and the name asked again).
-void writeErrorReport(Console& console, int number, std::string_view operation, std::string_view unit);
+void writeErrorReport(Console& console, int number, std::string_view operation,
+                      std::string_view unit);
 }  // namespace kelmora

@@ -13,10 +13,10 @@ inline constexpr int MAX_KEPT_DIGITS = 7;  // significant digits ever shown of a
 
 // The decimal digits of a single-precision value: |v| = 0.D1D2...Dn x 10^exponent.
 struct DecimalDigits {
-    char digit[20];     // D1..Dn as characters; "0" for zero
-    int count;          // n
-    int exponent;       // e
-    bool negative;      // the value is below zero (never for zero itself)
+    char digit[20];  // D1..Dn as characters; "0" for zero
+    int count;       // n
+    int exponent;    // e
+    bool negative;   // the value is below zero (never for zero itself)
 
     char at(int index) const { return index >= 0 && index < count ? digit[index] : '0'; }
 };
@@ -33,8 +33,9 @@ DecimalDigits decimalDigits(float value) {
     d.negative = value < 0.0f;
     char text[40];
     const double magnitude = double(value < 0.0f ? -value : value);
-    const auto end = std::to_chars(text, text + sizeof text - 1, magnitude,
-                                   std::chars_format::scientific, 15).ptr;
+    const auto end =
+        std::to_chars(text, text + sizeof text - 1, magnitude, std::chars_format::scientific, 15)
+            .ptr;
     *end = '\0';
     // text is "D.DDDDDDDDDDDDDDDe+XX", correctly rounded from the exact binary value
     d.digit[0] = text[0];

@@ -46,8 +46,11 @@ void showNotationList(Console& console, bool heading) {
     LineText line;
     for (const ImpedanceFormat& format : FORMAT_CATALOGUE) {
         line.clear();
-        line.integer(format.code, 6).skip(4).literal(format.firstHeading).skip(4).literal(
-            format.secondHeading);
+        line.integer(format.code, 6)
+            .skip(4)
+            .literal(format.firstHeading)
+            .skip(4)
+            .literal(format.secondHeading);
         showLine(console, line.view());
     }
 }

@@ -15,14 +15,16 @@ inline constexpr std::string_view Q_FORMATS = "Formats of input (one), output (o
 inline constexpr std::string_view Q_OUTPUT_FORMATS = "Formats of output (one or two) =";
 inline constexpr std::string_view Q_OTHER_REFERENCE = "Other reference impedance /Ohm =";
 inline constexpr std::string_view Q_UNIT = "Frequency in MHz (M) or GHz (G) ?";
-inline constexpr std::string_view Q_ENTRY_KIND = "Compute single entry (RET) or produce table (1) ?";
+inline constexpr std::string_view Q_ENTRY_KIND =
+    "Compute single entry (RET) or produce table (1) ?";
 inline constexpr std::string_view Q_SINGLE_ENTRY_MENU =
     "Continue (RET), generate table (1), start fresh (4) or quit (5) ?";
 inline constexpr std::string_view Q_RESULT_MENU =
     "Change (RET), plot (1), store (2), start fresh (4) or quit (5) ?";
 inline constexpr std::string_view Q_CHANGE_MENU = "?";
 inline constexpr std::string_view Q_LINE_NUMBER = "Line # =";
-inline constexpr std::string_view Q_STORE_MENU = "Change (RET), plot (1), start fresh (4) or quit (5) ?";
+inline constexpr std::string_view Q_STORE_MENU =
+    "Change (RET), plot (1), start fresh (4) or quit (5) ?";
 inline constexpr std::string_view Q_FILE_NAME = "Filename =";
 inline constexpr std::string_view Q_PLOT_COLUMN = "Which data column to plot (1-6) ?";
 inline constexpr std::string_view Q_PLOT_MENU =

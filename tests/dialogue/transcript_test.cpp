@@ -56,7 +56,8 @@ struct RunResult {
 };
 
 // Runs the program in `folder` with standard input from `input`.
-RunResult runProgram(const fs::path& folder, const fs::path& input, const std::vector<std::string>& args) {
+RunResult runProgram(const fs::path& folder, const fs::path& input,
+                     const std::vector<std::string>& args) {
     const fs::path outPath = folder / ".stdout";
     const fs::path errPath = folder / ".stderr";
     const pid_t pid = fork();
@@ -75,7 +76,8 @@ RunResult runProgram(const fs::path& folder, const fs::path& input, const std::v
     }
     int status = 0;
     waitpid(pid, &status, 0);
-    RunResult result{readFile(outPath), readFile(errPath), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    RunResult result{readFile(outPath), readFile(errPath),
+                     WIFEXITED(status) ? WEXITSTATUS(status) : -1};
     fs::remove(outPath);
     fs::remove(errPath);
     return result;
@@ -85,11 +87,16 @@ RunResult runProgram(const fs::path& folder, const fs::path& input, const std::v
 std::string visible(const std::string& text) {
     std::string shown;
     for (char c : text) {
-        if (c == '\r') shown += "\\r";
-        else if (c == '\n') shown += "\\n\n";
-        else if (c == '\f') shown += "\\f";
-        else if (c == '\b') shown += "\\b";
-        else shown += c;
+        if (c == '\r')
+            shown += "\\r";
+        else if (c == '\n')
+            shown += "\\n\n";
+        else if (c == '\f')
+            shown += "\\f";
+        else if (c == '\b')
+            shown += "\\b";
+        else
+            shown += c;
     }
     return shown;
 }
@@ -119,7 +126,8 @@ TEST_P(Transcript, MatchesExpectedBytes) {
     if (regenerate != nullptr && std::string(regenerate) == "1") {
         writeFile(outPath, result.out);
         if (!result.err.empty() || fs::exists(errPath)) writeFile(errPath, result.err);
-        if (result.code != 0 || fs::exists(codePath)) writeFile(codePath, std::to_string(result.code) + "\n");
+        if (result.code != 0 || fs::exists(codePath))
+            writeFile(codePath, std::to_string(result.code) + "\n");
     }
     const std::string expectedErr = fs::exists(errPath) ? readFile(errPath) : "";
     const int expectedCode = fs::exists(codePath) ? std::stoi(readFile(codePath)) : 0;
@@ -131,7 +139,8 @@ TEST_P(Transcript, MatchesExpectedBytes) {
     if (fs::exists(expectFolder)) {
         for (const auto& entry : fs::directory_iterator(expectFolder)) {
             const fs::path produced = folder / entry.path().filename();
-            ASSERT_TRUE(fs::exists(produced)) << entry.path().filename() << " was not left by " << name;
+            ASSERT_TRUE(fs::exists(produced))
+                << entry.path().filename() << " was not left by " << name;
             EXPECT_EQ(visible(readFile(produced)), visible(readFile(entry.path())))
                 << entry.path().filename() << " left by " << name;
         }

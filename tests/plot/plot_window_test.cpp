@@ -16,11 +16,15 @@ TEST(ExponentReal, SixDigitsRightAlignedInFourteen) {
         const char* expected;
     };
     const Case cases[] = {
-        {100.0f, "   .100000E+03"},     {-0.5f, "  -.500000E+00"},     {0.0f, "   .000000E+00"},
-        {1234567.0f, "   .123457E+07"},                                 // the seventh digit rounds
-        {0.001f, "   .100000E-02"},     {999999.5f, "   .100000E+07"},  // rounding carries into a
-                                                                        // new digit
-        {-3.0e-20f, "  -.300000E-19"},  {1.0e12f, "   .100000E+13"},
+        {100.0f, "   .100000E+03"},
+        {-0.5f, "  -.500000E+00"},
+        {0.0f, "   .000000E+00"},
+        {1234567.0f, "   .123457E+07"},  // the seventh digit rounds
+        {0.001f, "   .100000E-02"},
+        {999999.5f, "   .100000E+07"},  // rounding carries into a
+                                        // new digit
+        {-3.0e-20f, "  -.300000E-19"},
+        {1.0e12f, "   .100000E+13"},
     };
     for (const Case& c : cases) {
         char text[14];

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "dialogue/run_state.hpp"
+#include "middle_dots.hpp"
 #include "textio/console.hpp"
 #include "textio/data_file.hpp"
-#include "middle_dots.hpp"
 
 namespace kelmora::testing_support {
 

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "middle_dots.hpp"
-
 #include "textio/console.hpp"
 
 namespace kelmora {
