@@ -124,25 +124,12 @@ DialogueState singleEntryState(Session& s) {
 }
 
 DialogueState singleEntryMenuState(Session& s) {
-    int16_t answer[3] = {};
-    if (askGuardedIntegers(s, Q_SINGLE_ENTRY_MENU, answer) != READ_ACCEPTED) {
-        return DialogueState::SingleEntryMenu;
-    }
-    switch (answer[0]) {
-        case 0:
-            return DialogueState::SingleEntry;
-        case 1:
-            return DialogueState::TableEntry;
-        case 2:
-        case 3:
-            return DialogueState::SingleEntryMenu;
-        case 4:
-            return DialogueState::SourceQuestion;
-        case 5:
-            return DialogueState::Quit;
-        default:
-            return DialogueState::TableEntry;
-    }
+    using D = DialogueState;
+    static constexpr MenuRoutes ROUTES = {{D::SingleEntry, D::TableEntry, D::SingleEntryMenu,
+                                           D::SingleEntryMenu, D::SourceQuestion, D::Quit},
+                                          D::TableEntry,
+                                          D::SingleEntryMenu};
+    return askMenu(s, Q_SINGLE_ENTRY_MENU, ROUTES);
 }
 
 DialogueState tableEntryState(Session& s) {
@@ -189,26 +176,13 @@ DialogueState showTableState(Session& s) {
 }
 
 DialogueState resultMenuState(Session& s) {
+    using D = DialogueState;
+    static constexpr MenuRoutes ROUTES = {
+        {D::ChangeMenu, D::Plot, D::Store, D::ResultMenu, D::SourceQuestion, D::Quit},
+        D::ChangeMenu,
+        D::ResultMenu};
     showMenuSpacer(s.console);
-    int16_t answer[3] = {};
-    if (askGuardedIntegers(s, Q_RESULT_MENU, answer) != READ_ACCEPTED)
-        return DialogueState::ResultMenu;
-    switch (answer[0]) {
-        case 0:
-            return DialogueState::ChangeMenu;
-        case 1:
-            return DialogueState::Plot;
-        case 2:
-            return DialogueState::Store;
-        case 3:
-            return DialogueState::ResultMenu;
-        case 4:
-            return DialogueState::SourceQuestion;
-        case 5:
-            return DialogueState::Quit;
-        default:
-            return DialogueState::ChangeMenu;
-    }
+    return askMenu(s, Q_RESULT_MENU, ROUTES);
 }
 
 DialogueState plotState(Session& s) {
@@ -218,25 +192,30 @@ DialogueState plotState(Session& s) {
 
 // The question after the plot is unguarded: a bad line or the end of input is fatal.
 DialogueState plotMenuState(Session& s) {
+    using D = DialogueState;
+    static constexpr MenuRoutes ROUTES = {
+        {D::ShowTable, D::ShowTable, D::Store, D::ShowTable, D::SourceQuestion, D::Quit},
+        D::Quit,
+        D::Quit};  // never used: the question is unguarded
     askQuestion(s.console, Q_PLOT_MENU);
     int16_t answer[3] = {};
     readIntegers(s.console, answer, false);
     setVideoMode(s.screen, TEXT_MODE);
-    switch (answer[0]) {
-        case 0:
-        case 1:
-        case 3:
-            return DialogueState::ShowTable;
-        case 2:
-            return DialogueState::Store;
-        case 4:
-            return DialogueState::SourceQuestion;
-        default:
-            return DialogueState::Quit;
-    }
+    return routeMenuAnswer(answer[0], ROUTES);
 }
 
 }  // namespace
+
+DialogueState routeMenuAnswer(int16_t answer, const MenuRoutes& routes) {
+    if (answer < 0 || answer > 5) return routes.other;
+    return routes.answer[answer];
+}
+
+DialogueState askMenu(Session& s, std::string_view question, const MenuRoutes& routes) {
+    int16_t answer[3] = {};
+    if (askGuardedIntegers(s, question, answer) != READ_ACCEPTED) return routes.refused;
+    return routeMenuAnswer(answer[0], routes);
+}
 
 ReadStatus askGuardedIntegers(Session& s, std::string_view question, int16_t (&values)[3]) {
     askQuestion(s.console, question);

@@ -63,6 +63,18 @@ DialogueState storeFileNameState(Session& session);
 DialogueState storeMenuState(Session& session);
 DialogueState readFileState(Session& session);
 
+// Where each answer to a menu leads: the answers 0 to 5, any other value, a refused answer.
+struct MenuRoutes {
+    DialogueState answer[6];  // the answers 0, 1, 2, 3, 4 and 5
+    DialogueState other;      // below 0 or above 5
+    DialogueState refused;    // a line that cannot be read as an integer
+};
+
+// The state a menu answer leads to.
+DialogueState routeMenuAnswer(int16_t answer, const MenuRoutes& routes);
+// Asks a guarded menu question and returns the state its answer leads to.
+DialogueState askMenu(Session& session, std::string_view question, const MenuRoutes& routes);
+
 // Shared by the states: asks a guarded question of integers; the end of input stops the
 // run in order. Returns the read status (0 accepted, else refused).
 ReadStatus askGuardedIntegers(Session& session, std::string_view question, int16_t (&values)[3]);

@@ -42,25 +42,12 @@ DialogueState storeFileNameState(Session& s) {
 }
 
 DialogueState storeMenuState(Session& s) {
-    int16_t answer[3] = {};
-    if (askGuardedIntegers(s, Q_STORE_MENU, answer) != READ_ACCEPTED) {
-        return DialogueState::StoreFileName;
-    }
-    switch (answer[0]) {
-        case 0:
-            return DialogueState::ChangeMenu;
-        case 1:
-            return DialogueState::Plot;
-        case 2:
-        case 3:
-            return DialogueState::StoreMenu;
-        case 4:
-            return DialogueState::SourceQuestion;
-        case 5:
-            return DialogueState::Quit;
-        default:
-            return DialogueState::Plot;
-    }
+    using D = DialogueState;
+    static constexpr MenuRoutes ROUTES = {
+        {D::ChangeMenu, D::Plot, D::StoreMenu, D::StoreMenu, D::SourceQuestion, D::Quit},
+        D::Plot,
+        D::StoreFileName};
+    return askMenu(s, Q_STORE_MENU, ROUTES);
 }
 
 // The table is shown as read, not converted, and its lines as one run: with no points one
