@@ -46,8 +46,24 @@ inline constexpr std::array<ImpedanceFormat, FORMAT_COUNT> FORMAT_CATALOGUE = {{
     {10, "r |Zo   ", "@r|Zo/dg", false, true},
 }};
 
+// Every heading is exactly HEADING_LENGTH characters.
+constexpr bool headingsHaveTheirLength() {
+    for (const ImpedanceFormat& f : FORMAT_CATALOGUE) {
+        if (f.firstHeading.size() != HEADING_LENGTH || f.secondHeading.size() != HEADING_LENGTH) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(headingsHaveTheirLength(), "a heading is not 8 characters");
+
 // Whether a code names one of the ten notations.
 constexpr bool isKnownFormat(int16_t code) { return code >= 1 && code <= FORMAT_COUNT; }
+
+// Whether the notation of a code is taken against the other reference impedance.
+constexpr bool needsOtherReference(int16_t code) {
+    return isKnownFormat(code) && FORMAT_CATALOGUE[code - 1].usesOtherReference;
+}
 
 // The first (which 1) or second (which 2) heading of a notation; eight blanks for a code
 // outside 1..10, which has no notation and so no heading.

@@ -61,7 +61,8 @@ DialogueState formatsAcceptedState(Session& s) {
     s.run.settings.otherReference = 0.0f;
     defaultSecondOutput(s.run);
     const RunState& r = s.run;
-    if (r.inputFormat == 10 || r.outputFormat1 == 10 || r.outputFormat2 == 10) {
+    if (needsOtherReference(r.inputFormat) || needsOtherReference(r.outputFormat1) ||
+        needsOtherReference(r.outputFormat2)) {
         return DialogueState::OtherReferenceQuestion;
     }
     return leaveFormats(s);
@@ -70,9 +71,9 @@ DialogueState formatsAcceptedState(Session& s) {
 DialogueState otherReferenceState(Session& s) {
     askQuestion(s.console, Q_OTHER_REFERENCE);
     float values[3] = {};
-    const ReadStatus status = readReals(s.console, values, true);
-    if (status == READ_END_OF_INPUT) stopProgram(s.console);
-    if (status != READ_ACCEPTED) return DialogueState::FormatsQuestion;
+    if (stopAtEndOfInput(s.console, readReals(s.console, values, true)) != READ_ACCEPTED) {
+        return DialogueState::FormatsQuestion;
+    }
     s.run.settings.otherReference = values[0];
     s.run.hasOtherReference = 1;
     return leaveFormats(s);
@@ -97,8 +98,7 @@ DialogueState entryKindState(Session& s) {
 // Reads frequency and input pair into point `number` (guarded); returns the status.
 ReadStatus readPointLine(Session& s, int number) {
     float values[3] = {};
-    const ReadStatus status = readReals(s.console, values, true);
-    if (status == READ_END_OF_INPUT) stopProgram(s.console);
+    const ReadStatus status = stopAtEndOfInput(s.console, readReals(s.console, values, true));
     if (status != READ_ACCEPTED) return status;
     TablePoint& point = s.table.point[size_t(number)];
     point.frequency = values[0];
@@ -164,14 +164,7 @@ DialogueState linePromptState(Session& s) {
 }
 
 DialogueState showTableState(Session& s) {
-    showTableTop(s);
-    showTableHeading(s);
-    LineText line;
-    for (int i = 1; i <= s.run.pointCount; ++i) {
-        convertPoint(s, i);
-        buildTableLine(line, i, s.table.point[size_t(i)]);
-        showLine(s.console, line.view());
-    }
+    showTable(s, true);
     return DialogueState::ResultMenu;
 }
 
@@ -219,9 +212,7 @@ DialogueState askMenu(Session& s, std::string_view question, const MenuRoutes& r
 
 ReadStatus askGuardedIntegers(Session& s, std::string_view question, int16_t (&values)[3]) {
     askQuestion(s.console, question);
-    const ReadStatus status = readIntegers(s.console, values, true);
-    if (status == READ_END_OF_INPUT) stopProgram(s.console);
-    return status;
+    return stopAtEndOfInput(s.console, readIntegers(s.console, values, true));
 }
 
 void convertPoint(Session& s, int pointNumber) {
@@ -237,7 +228,7 @@ void convertPoint(Session& s, int pointNumber) {
     point.value[6] = second.value2;
 }
 
-void showTableTop(Session& s) {
+void showTable(Session& s, bool converted) {
     LineText line;
     if (s.run.hasTitle == 1) {
         showLine(s.console, EMPTY_OUTPUT_LINE);
@@ -248,14 +239,16 @@ void showTableTop(Session& s) {
         buildOtherReferenceLine(line, s.run.settings.otherReference);
         showLine(s.console, line.view());
     }
-}
-
-void showTableHeading(Session& s) {
-    LineText line;
     buildTableHeading(line, s.run);
     showLine(s.console, line.view());
     buildDashLine(line);
     showLine(s.console, line.view());
+    for (int i = 1; i <= s.run.pointCount; ++i) {
+        if (converted) convertPoint(s, i);
+        buildTableLine(line, i, s.table.point[size_t(i)]);
+        showLine(s.console, line.view());
+    }
+    if (!converted && s.run.pointCount == 0) showLine(s.console, EMPTY_OUTPUT_LINE);
 }
 
 void askTitle(Session& s) {

@@ -80,11 +80,11 @@ DialogueState askMenu(Session& session, std::string_view question, const MenuRou
 ReadStatus askGuardedIntegers(Session& session, std::string_view question, int16_t (&values)[3]);
 // Converts point i: input pair to the internal pair, then both output pairs.
 void convertPoint(Session& session, int pointNumber);
-// Shows the title line (after an empty line) when a title exists, then the other-reference
-// line when one was given.
-void showTableTop(Session& session);
-// The two heading lines of the table.
-void showTableHeading(Session& session);
+// Shows the table: the title line (after an empty line) when a title exists, the
+// other-reference line when one was given, the heading and the point lines. `converted`:
+// every point is converted first; otherwise the values are shown as read, as one run, so
+// that with no points one empty line follows the heading.
+void showTable(Session& session, bool converted);
 // Reads the whole answer line into the title (unguarded) after "Title line:".
 void askTitle(Session& session);
 

@@ -1,7 +1,6 @@
 // Storing the table into a data file and reading one back.
 #include "dialogue/dialogue.hpp"
 #include "textio/prompts.hpp"
-#include "textio/table_lines.hpp"
 
 namespace kelmora {
 namespace {
@@ -10,9 +9,7 @@ namespace {
 // stops the run in order).
 void askFileName(Session& s) {
     askQuestion(s.console, Q_FILE_NAME);
-    if (readText(s.console, s.run.fileName.data(), FILE_NAME_LENGTH, true) != READ_ACCEPTED) {
-        stopProgram(s.console);
-    }
+    stopAtEndOfInput(s.console, readText(s.console, s.run.fileName.data(), FILE_NAME_LENGTH, true));
 }
 
 }  // namespace
@@ -26,19 +23,16 @@ DialogueState storeState(Session& s) {
 // created is removed, and the name is asked again: the table is never lost.
 DialogueState storeFileNameState(Session& s) {
     askFileName(s);
+    std::string_view operation = "OPEN";
     int status = openDataFile(s.file, s.console, s.run, FileAccess::Store);
-    if (status != 0) {
-        writeErrorReport(s.console, status, "OPEN", s.file.name);
-        discardDataFile(s.file);
-        return DialogueState::StoreFileName;
+    if (status == 0) {
+        operation = "WRITE";
+        status = writeDataFile(s.file, s.console, s.run, s.table);
     }
-    status = writeDataFile(s.file, s.console, s.run, s.table);
-    if (status != 0) {
-        writeErrorReport(s.console, status, "WRITE", s.file.name);
-        discardDataFile(s.file);
-        return DialogueState::StoreFileName;
-    }
-    return DialogueState::StoreMenu;
+    if (status == 0) return DialogueState::StoreMenu;
+    writeErrorReport(s.console, status, operation, s.file.name);
+    discardDataFile(s.file);
+    return DialogueState::StoreFileName;
 }
 
 DialogueState storeMenuState(Session& s) {
@@ -58,14 +52,7 @@ DialogueState readFileState(Session& s) {
     if (status != 0) fatalError(s.console, status, "OPEN", s.file.name);
     readDataFile(s.file, s.console, s.run, s.table);
     s.run.hasTitle = 1;
-    showTableTop(s);
-    showTableHeading(s);
-    LineText line;
-    for (int i = 1; i <= s.run.pointCount; ++i) {
-        buildTableLine(line, i, s.table.point[size_t(i)]);
-        showLine(s.console, line.view());
-    }
-    if (s.run.pointCount == 0) showLine(s.console, EMPTY_OUTPUT_LINE);
+    showTable(s, false);
     return DialogueState::ResultMenu;
 }
 

@@ -27,6 +27,19 @@ void widenEmptyRange(float& lo, float& hi) {
     }
 }
 
+// Sets the steps to a tenth of each range and the plot window onto the plot box, the axes
+// crossing at (xmin, ymin); `status` is the window set-up's option in and status out.
+void setUpWindow(Console& console, PlotState& plot, int16_t& status) {
+    PlotScaling& s = plot.scaling;
+    const float xr = s.xmax - s.xmin;
+    const float yr = s.ymax - s.ymin;
+    s.xstep = xr / 10.0f;
+    s.ystep = yr / 10.0f;
+    setPlotWindow(console, plot.window, plot.style, PLOT_LEFT, PLOT_RIGHT, PLOT_BOTTOM, PLOT_TOP,
+                  s.xmin, s.xmax, s.ymin, s.ymax, s.xmin, s.ymin, status,
+                  xr != 0.0f ? yr / xr : 0.0f, 1.0f);
+}
+
 // After the window set-up refused a range (or the table has no points, whose passes leave
 // the ranges reversed), gives the plot sound ranges and sets the window up again; this
 // second set-up accepts both ranges and writes nothing.
@@ -38,13 +51,8 @@ void settleRanges(Console& console, const RunState& run, PlotState& plot) {
     }
     widenEmptyRange(s.xmin, s.xmax);
     widenEmptyRange(s.ymin, s.ymax);
-    const float xr = s.xmax - s.xmin;
-    const float yr = s.ymax - s.ymin;
-    s.xstep = xr / 10.0f;
-    s.ystep = yr / 10.0f;
     int16_t status = 0;
-    setPlotWindow(console, plot.window, plot.style, PLOT_LEFT, PLOT_RIGHT, PLOT_BOTTOM, PLOT_TOP,
-                  s.xmin, s.xmax, s.ymin, s.ymax, s.xmin, s.ymin, status, yr / xr, 1.0f);
+    setUpWindow(console, plot, status);
 }
 
 }  // namespace
@@ -54,9 +62,9 @@ void askPlotColumn(Console& console, RunState& run) {
         showLine(console, COLUMN_NUMBER_LINE);
         askQuestion(console, Q_PLOT_COLUMN);
         int16_t answer[3] = {0, 0, 0};
-        const ReadStatus status = readIntegers(console, answer, true);
-        if (status == READ_END_OF_INPUT) stopProgram(console);
-        if (status != READ_ACCEPTED) continue;
+        if (stopAtEndOfInput(console, readIntegers(console, answer, true)) != READ_ACCEPTED) {
+            continue;
+        }
         run.plotColumn = answer[0];
         if (run.plotColumn >= 1 && run.plotColumn <= 6) return;
     }
@@ -75,14 +83,10 @@ void drawPlot(Console& console, Screen& screen, const RunState& run, const Point
     setVideoMode(screen, GRAPHICS_MODE);
 
     s.windowStatus = 0;
-    const float xr = s.xmax - s.xmin;
-    const float yr = s.ymax - s.ymin;
-    s.xstep = xr / 10.0f;
-    s.ystep = yr / 10.0f;
-    setPlotWindow(console, plot.window, plot.style, PLOT_LEFT, PLOT_RIGHT, PLOT_BOTTOM, PLOT_TOP,
-                  s.xmin, s.xmax, s.ymin, s.ymax, s.xmin, s.ymin, s.windowStatus,
-                  xr != 0.0f ? yr / xr : 0.0f, 1.0f);
-    if (run.pointCount == 0 || xr == 0.0f || yr == 0.0f) settleRanges(console, run, plot);
+    setUpWindow(console, plot, s.windowStatus);
+    if (run.pointCount == 0 || s.xmax - s.xmin == 0.0f || s.ymax - s.ymin == 0.0f) {
+        settleRanges(console, run, plot);
+    }
     setCurveStyle(plot.style, 0, 1, NO_MARKER, 1);
 
     if (s.scaleExponent != 0) {

@@ -28,6 +28,19 @@ void writeConsole(Console& console, std::string_view bytes) {
     }
 }
 
+std::string_view lineAdvance(char control, bool lineOpen) {
+    switch (control) {
+        case '0':
+            return lineOpen ? "\r\n\r\n" : "\r\n";
+        case '1':
+            return "\r\n\f\b \r";
+        case '+':
+            return "\r";
+        default:  // blank, and every other character, which is not shown
+            return lineOpen ? LINE_END : "";
+    }
+}
+
 void showLine(Console& console, std::string_view line, bool noLineEnd) {
     ConsoleState& state = console.state;
     if (state.keepLine) {
@@ -36,20 +49,7 @@ void showLine(Console& console, std::string_view line, bool noLineEnd) {
     } else {
         const char control = line.empty() ? ' ' : line[0];
         const std::string_view text = line.empty() ? line : line.substr(1);
-        switch (control) {
-            case '0':
-                writeConsole(console, state.lineOpen ? "\r\n\r\n" : "\r\n");
-                break;
-            case '1':
-                writeConsole(console, "\r\n\f\b \r");
-                break;
-            case '+':
-                writeConsole(console, "\r");
-                break;
-            default:  // blank, and every other character, which is not shown
-                if (state.lineOpen) writeConsole(console, LINE_END);
-                break;
-        }
+        writeConsole(console, lineAdvance(control, state.lineOpen));
         writeConsole(console, text);
     }
     state.lineOpen = true;
@@ -114,6 +114,11 @@ ReadStatus readAnswer(Console& console, const AnswerField* fields, int count, bo
     }
     if (guarded) return status;
     fatalError(console, status == READ_END_OF_INPUT ? ERROR_END_OF_INPUT : status, "READ", "CON");
+}
+
+ReadStatus stopAtEndOfInput(Console& console, ReadStatus status) {
+    if (status == READ_END_OF_INPUT) stopProgram(console);
+    return status;
 }
 
 ReadStatus readIntegers(Console& console, int16_t (&values)[3], bool guarded) {

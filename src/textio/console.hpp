@@ -56,6 +56,11 @@ struct AnswerField {
 // Writes bytes to standard output (and to the screen that follows the console).
 void writeConsole(Console& console, std::string_view bytes);
 
+// The bytes written before an output line's text for its control character: blank (and any
+// character other than "0", "1", "+") a line break when a line is open, "0" one empty line
+// first, "1" a new page, "+" a carriage return (overprint).
+std::string_view lineAdvance(char control, bool lineOpen);
+
 // Writes one output line; its first character is the control character (blank: new line,
 // "0": one empty line first, "1": new page, "+": overprint). With `noLineEnd` the cursor
 // stays behind the text.
@@ -67,6 +72,10 @@ void askQuestion(Console& console, std::string_view text);
 // Reads one answer line into `fields`. Guarded: returns the status. Unguarded: any failure
 // is the fatal report, success returns 0.
 ReadStatus readAnswer(Console& console, const AnswerField* fields, int count, bool guarded);
+
+// The orderly end of a guarded read: the end of input stops the run (stop message, exit
+// code 0); any other status is returned as it is.
+ReadStatus stopAtEndOfInput(Console& console, ReadStatus status);
 
 // Three integer fields of 4 characters; the caller uses the first one, two or three.
 ReadStatus readIntegers(Console& console, int16_t (&values)[3], bool guarded);

@@ -73,25 +73,10 @@ void RecordWriter::putDisk(std::string_view bytes) {
     }
 }
 
-// The same control characters as console lines: "0" one empty line first, "1" a new page,
-// "+" overprint, any other character a new line (and the character itself is not shown).
+// The same control characters as console lines, on the error output.
 void RecordWriter::putErrorOutput(std::string_view record) {
     std::ostream& err = console_.err;
-    const char control = record.empty() ? ' ' : record[0];
-    switch (control) {
-        case '0':
-            err << (errorLineOpen_ ? "\r\n\r\n" : "\r\n");
-            break;
-        case '1':
-            err << "\r\n\f\b \r";
-            break;
-        case '+':
-            err << '\r';
-            break;
-        default:
-            if (errorLineOpen_) err << LINE_END;
-            break;
-    }
+    err << lineAdvance(record.empty() ? ' ' : record[0], errorLineOpen_);
     if (!record.empty()) err << record.substr(1);
     errorLineOpen_ = true;
 }
