@@ -54,7 +54,6 @@ void showLine(Console& console, std::string_view line, bool noLineEnd) {
     }
     state.lineOpen = true;
     state.keepLine = noLineEnd;
-    console.out.flush();
 }
 
 void askQuestion(Console& console, std::string_view text) {
