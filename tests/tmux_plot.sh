@@ -2,7 +2,8 @@
 # A plot in a real terminal: tmux runs the program in a 100 by 30 pane, a small table is
 # plotted, the pane shows the plot (braille curve, axis labels, the heading down the left
 # edge) with the question after it on the bottom line and the cursor behind it, and the
-# answer 5 ends the run with exit code 0.
+# answer 5 ends the run with exit code 0. A second run is interrupted with Ctrl-C while the
+# plot is shown: it ends, and the terminal is reset and shows its cursor.
 set -u
 binary=$1
 if ! command -v tmux >/dev/null 2>&1; then
@@ -85,4 +86,34 @@ printf '%s\n' "$shown" | grep -qF '50.0' || fail "no value label 50.0"
 answer 5
 wait_for 'Stop - Program terminated\.'
 wait_for 'exit code 0'
+
+# Ctrl-C while the plot is on the terminal ends the run and shows the cursor again.
+tmux -L "$socket" kill-session -t "$session"
+session=interrupted
+# The program alone in the pane, which stays when it ends, so its end can be read.
+tmux -L "$socket" new-session -d -s "$session" -x 100 -y 30 "'$binary'"
+tmux -L "$socket" set-option -t "$session" remain-on-exit on
+bytes=$(mktemp)
+trap 'cleanup; rm -f "$bytes"' EXIT
+tmux -L "$socket" pipe-pane -t "$session" -o "cat > '$bytes'"
+wait_for 'Enter new data \(1\) or read file \(2\) \?'
+for typed in 1 5,3,1 M 1 100,20,5 200,50,0 999 1 1; do
+    answer "$typed"
+    sleep 0.1
+done
+wait_for 'Recall data \(RET\), store \(2\), start fresh \(4\) or quit \(5\) \?'
+pane_state() { tmux -L "$socket" display-message -p -t "$session" "$1"; }
+tmux -L "$socket" send-keys -t "$session" C-c
+for _ in $(seq 100); do
+    [ "$(pane_state '#{pane_dead}')" = 1 ] && break
+    sleep 0.1
+done
+[ "$(pane_state '#{pane_dead}')" = 1 ] || fail "the program did not end on Ctrl-C"
+# The last bytes the program wrote reset the attributes and show the cursor again.
+for _ in $(seq 50); do
+    last=$(tail -c 10 "$bytes" | od -An -c | tr -s ' ')
+    [ "$last" = " 033 [ 0 m 033 [ ? 2 5 h" ] && break
+    sleep 0.1
+done
+[ "$last" = " 033 [ 0 m 033 [ ? 2 5 h" ] || fail "the terminal was not reset: the output ends '$last'"
 echo "PASS"
