@@ -20,14 +20,15 @@ using namespace kelmora;
 constexpr int WIDTHS[] = {1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 20, 80};
 constexpr int WIDTH_COUNT = int(sizeof WIDTHS / sizeof WIDTHS[0]);
 
-bool isIntegerError(int status) {
-    return status == 0 || status == ERROR_INTEGER_RANGE || status == ERROR_INTEGER_CHARACTER ||
-           status == ERROR_RADIX_TWICE || status == ERROR_RADIX_BASE;
+bool isIntegerError(ReadStatus status) {
+    return status == ReadStatus::Accepted || status == ReadStatus::IntegerRange ||
+           status == ReadStatus::IntegerCharacter || status == ReadStatus::RadixTwice ||
+           status == ReadStatus::RadixBase;
 }
 
-bool isRealError(int status) {
-    return status == 0 || status == ERROR_SECOND_POINT || status == ERROR_REAL_CHARACTER ||
-           status == ERROR_REAL_RANGE;
+bool isRealError(ReadStatus status) {
+    return status == ReadStatus::Accepted || status == ReadStatus::SecondPoint ||
+           status == ReadStatus::RealCharacter || status == ReadStatus::RealRange;
 }
 
 void require(bool condition) {
@@ -54,14 +55,14 @@ bool isPlainDecimal(std::string_view text) {
 void checkRealAgainstLibrary(std::string_view text) {
     if (!isPlainDecimal(text) || text.size() > 60) return;
     float value = 0.0f;
-    const int status = convertRealText(text, 0, value);
+    const ReadStatus status = convertRealText(text, 0, value);
     const std::string copy(text);
     errno = 0;
     const float expected = std::strtof(copy.c_str(), nullptr);
     if (errno == ERANGE && std::isinf(expected)) {
-        require(status == ERROR_REAL_RANGE);
+        require(status == ReadStatus::RealRange);
     } else if (std::fabs(expected) >= FLT_MIN || expected == 0.0f) {
-        require(status == 0);
+        require(status == ReadStatus::Accepted);
         require(value == expected);
     }
 }
@@ -73,14 +74,14 @@ void checkIntegerAgainstLibrary(std::string_view text) {
         if (text[k] < '0' || text[k] > '9') return;
     }
     int16_t value = 0;
-    const int status = convertIntegerText(text, value);
+    const ReadStatus status = convertIntegerText(text, value);
     const std::string copy(text);
     errno = 0;
     const long long expected = std::strtoll(copy.c_str(), nullptr, 10);
     if (errno == 0 && expected >= -32768 && expected <= 32767) {
-        require(status == 0 && value == expected);
+        require(status == ReadStatus::Accepted && value == expected);
     } else {
-        require(status == ERROR_INTEGER_RANGE);
+        require(status == ReadStatus::IntegerRange);
     }
 }
 
@@ -107,9 +108,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             require(isIntegerError(cursor.integer(width, value)));
         } else if (kind == 1) {
             float value = 0.0f;
-            const int status = cursor.real(width, implied, value);
+            const ReadStatus status = cursor.real(width, implied, value);
             require(isRealError(status));
-            if (status == 0) require(std::isfinite(value));
+            if (status == ReadStatus::Accepted) require(std::isfinite(value));
         } else {
             cursor.text(text, width);
         }

@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "convert/formats.hpp"
-#include "dialogue/run_state.hpp"
+#include "records/run_state.hpp"
 #include "textio/console.hpp"
 #include "textio/data_file.hpp"
 
@@ -40,8 +40,7 @@ void removeScratch() {
 // The console on string streams, the run's records, and the connection.
 struct Bench {
     explicit Bench(std::string input) : in(std::move(input)), console(in, out, err) {
-        console.closeFiles = [](void* context) { closeDataFile(*static_cast<DataFile*>(context)); };
-        console.closeFilesContext = &file;
+        console.dataFile = &file;
     }
     ~Bench() { closeDataFile(file); }
 
@@ -53,7 +52,8 @@ struct Bench {
 
     // Opens and reads; returns whether the read filled the table.
     bool read() {
-        if (openDataFile(file, console, run, FileAccess::Read) != 0) return false;
+        if (openDataFile(file, console, run, FileAccess::Read) != ReadStatus::Accepted)
+            return false;
         try {
             readDataFile(file, console, run, *table);
         } catch (const ProgramExit& exit) {
@@ -89,8 +89,10 @@ void storeAndReadBack(Bench& source) {
     bench.setFileName("");
     bench.run = source.run;
     *bench.table = *source.table;
-    require(openDataFile(bench.file, bench.console, bench.run, FileAccess::Store) == 0);
-    require(writeDataFile(bench.file, bench.console, bench.run, *bench.table) == 0);
+    require(openDataFile(bench.file, bench.console, bench.run, FileAccess::Store) ==
+            ReadStatus::Accepted);
+    require(writeDataFile(bench.file, bench.console, bench.run, *bench.table) ==
+            ReadStatus::Accepted);
 
     Bench again("");
     again.file.arguments = {storedPath};

@@ -3,9 +3,16 @@
 
 #include <cstdint>
 
-#include "dialogue/run_state.hpp"
 
 namespace kelmora {
+
+// The values the conversions read besides their arguments; the dialogue and the file reader
+// set them.
+struct ConversionSettings {
+    float frequencyFactor = 0.0f;  // 0.001 for MHz, 1.0 for GHz: frequency x factor is GHz
+    float degPerRad = 0.0f;        // DEG_PER_RAD once the run has started
+    float otherReference = 0.0f;   // the other reference impedance Zo in ohms; 0 when not asked
+};
 
 // Series resistance and reactance of a point in ohms: the only value passed from the
 // input conversion to the two output conversions.

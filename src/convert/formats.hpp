@@ -28,22 +28,21 @@ struct ImpedanceFormat {
     int16_t code;                    // 1..10
     std::string_view firstHeading;   // exactly 8 characters, trailing blanks included
     std::string_view secondHeading;  // exactly 8 characters
-    bool usesOmega;                  // the pair depends on the point's frequency (Rp/Cp, Rs/Ls)
     bool usesOtherReference;         // the pair is taken against the other reference impedance
 };
 
 // The ten notations in code order. Code 2's second heading has a lower-case l.
 inline constexpr std::array<ImpedanceFormat, FORMAT_COUNT> FORMAT_CATALOGUE = {{
-    {1, "S11/dB  ", "@S11/deg", false, false},
-    {2, "S11 abs ", "@S1l/deg", false, false},
-    {3, "Z/Ohm   ", "@Z/deg  ", false, false},
-    {4, "Y/mS    ", "@Y/deg  ", false, false},
-    {5, "R/Ohm   ", "X/Ohm   ", false, false},
-    {6, "G/mS    ", "B/mS    ", false, false},
-    {7, "Rp/Ohm  ", "Cp/pF   ", true, false},
-    {8, "Rs/Ohm  ", "Ls/nH   ", true, false},
-    {9, "VSWR    ", "@S11/deg", false, false},
-    {10, "r |Zo   ", "@r|Zo/dg", false, true},
+    {1, "S11/dB  ", "@S11/deg", false},
+    {2, "S11 abs ", "@S1l/deg", false},
+    {3, "Z/Ohm   ", "@Z/deg  ", false},
+    {4, "Y/mS    ", "@Y/deg  ", false},
+    {5, "R/Ohm   ", "X/Ohm   ", false},
+    {6, "G/mS    ", "B/mS    ", false},
+    {7, "Rp/Ohm  ", "Cp/pF   ", false},
+    {8, "Rs/Ohm  ", "Ls/nH   ", false},
+    {9, "VSWR    ", "@S11/deg", false},
+    {10, "r |Zo   ", "@r|Zo/dg", true},
 }};
 
 // Every heading is exactly HEADING_LENGTH characters.

@@ -1,19 +1,8 @@
 #include "dialogue/command_line.hpp"
 
-namespace kelmora {
+#include "textio/prompts.hpp"
 
-std::string_view usageText() {
-    return "Usage: kelmora [OPTIONS] [--] [FILE...]\n"
-           "Converts the impedance of a one-port device between ten notations, as single\n"
-           "entries or tables of up to 100 frequency points, stores and reads data files and\n"
-           "plots one column against frequency.\n"
-           "\n"
-           "  FILE...            names taken in order for blank answers to \"Filename =\"\n"
-           "  --plot-png=FILE    write each plot as a 640x400 PNG picture: FILE, then FILE-2, ...\n"
-           "  --display=WHEN     show plots in the terminal: auto (default), terminal or none\n"
-           "  -h, --help         show this help and exit\n"
-           "  --version          show the version and exit\n";
-}
+namespace kelmora {
 
 CommandLine parseCommandLine(int argc, const char* const* argv) {
     CommandLine result;
@@ -40,7 +29,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
             result.display.display = DisplayChoice::None;
         } else {
             result.action = CommandAction::Refuse;
-            result.problem = "kelmora: unknown option '" + std::string(arg) + "'";
+            result.problem = std::string(UNKNOWN_OPTION) + "'" + std::string(arg) + "'";
             return result;
         }
     }

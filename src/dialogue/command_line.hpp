@@ -22,7 +22,4 @@ struct CommandLine {
 // never change the dialogue or its bytes.
 CommandLine parseCommandLine(int argc, const char* const* argv);
 
-// The usage text printed by --help (and, after the problem, for a refused option).
-std::string_view usageText();
-
 }  // namespace kelmora

@@ -26,7 +26,7 @@ DialogueState startState(Session& s) {
 DialogueState sourceQuestionState(Session& s) {
     s.run.hasTitle = 0;
     int16_t answer[3] = {};
-    if (askGuardedIntegers(s, Q_SOURCE, answer) != READ_ACCEPTED)
+    if (askGuardedIntegers(s, Q_SOURCE, answer) != ReadStatus::Accepted)
         return DialogueState::SourceQuestion;
     if (answer[0] <= 0) return DialogueState::SourceQuestion;
     if (answer[0] == 1) return DialogueState::NewData;
@@ -34,7 +34,7 @@ DialogueState sourceQuestionState(Session& s) {
 }
 
 DialogueState newDataState(Session& s) {
-    s.run.editChoice = 5;
+    s.run.editChoice = EDIT_NEW_TABLE;
     showNotationList(s.console, true);
     return DialogueState::FormatsQuestion;
 }
@@ -43,7 +43,7 @@ DialogueState newDataState(Session& s) {
 // codes add up to 0 is.
 DialogueState formatsQuestionState(Session& s) {
     int16_t codes[3] = {};
-    if (askGuardedIntegers(s, Q_FORMATS, codes) != READ_ACCEPTED)
+    if (askGuardedIntegers(s, Q_FORMATS, codes) != ReadStatus::Accepted)
         return DialogueState::FormatsQuestion;
     if (!formatsAcceptable(codes[0], codes[1], codes[2])) return DialogueState::FormatsQuestion;
     s.run.inputFormat = codes[0];
@@ -53,7 +53,7 @@ DialogueState formatsQuestionState(Session& s) {
 }
 
 DialogueState leaveFormats(Session& s) {
-    return s.run.editChoice == 3 ? DialogueState::ShowTable : DialogueState::UnitQuestion;
+    return s.run.editChoice == EDIT_FORMATS ? DialogueState::ShowTable : DialogueState::UnitQuestion;
 }
 
 DialogueState formatsAcceptedState(Session& s) {
@@ -71,7 +71,7 @@ DialogueState formatsAcceptedState(Session& s) {
 DialogueState otherReferenceState(Session& s) {
     askQuestion(s.console, Q_OTHER_REFERENCE);
     float values[3] = {};
-    if (stopAtEndOfInput(s.console, readReals(s.console, values, true)) != READ_ACCEPTED) {
+    if (stopAtEndOfInput(s.console, readReals(s.console, values, true)) != ReadStatus::Accepted) {
         return DialogueState::FormatsQuestion;
     }
     s.run.settings.otherReference = values[0];
@@ -89,7 +89,7 @@ DialogueState unitQuestionState(Session& s) {
 
 DialogueState entryKindState(Session& s) {
     int16_t answer[3] = {};
-    if (askGuardedIntegers(s, Q_ENTRY_KIND, answer) != READ_ACCEPTED) {
+    if (askGuardedIntegers(s, Q_ENTRY_KIND, answer) != ReadStatus::Accepted) {
         return DialogueState::EntryKindQuestion;
     }
     return answer[0] == 0 ? DialogueState::SingleEntry : DialogueState::TableEntry;
@@ -99,7 +99,7 @@ DialogueState entryKindState(Session& s) {
 ReadStatus readPointLine(Session& s, int number) {
     float values[3] = {};
     const ReadStatus status = stopAtEndOfInput(s.console, readReals(s.console, values, true));
-    if (status != READ_ACCEPTED) return status;
+    if (status != ReadStatus::Accepted) return status;
     TablePoint& point = s.table.point[size_t(number)];
     point.frequency = values[0];
     point.value[1] = values[1];
@@ -109,7 +109,7 @@ ReadStatus readPointLine(Session& s, int number) {
 
 DialogueState singleEntryState(Session& s) {
     showSingleEntryPrompt(s.console, s.run);
-    if (readPointLine(s, 1) != READ_ACCEPTED) return DialogueState::SingleEntry;
+    if (readPointLine(s, 1) != ReadStatus::Accepted) return DialogueState::SingleEntry;
     convertPoint(s, 1);
     LineText line;
     showLine(s.console, EMPTY_OUTPUT_LINE);
@@ -125,17 +125,21 @@ DialogueState singleEntryState(Session& s) {
 
 DialogueState singleEntryMenuState(Session& s) {
     using D = DialogueState;
-    static constexpr MenuRoutes ROUTES = {{D::SingleEntry, D::TableEntry, D::SingleEntryMenu,
-                                           D::SingleEntryMenu, D::SourceQuestion, D::Quit},
-                                          D::TableEntry,
-                                          D::SingleEntryMenu};
+    // clang-format off
+    static constexpr MenuRoutes ROUTES = {
+        // RET (0)      1              2                   3                   4                  5
+        {D::SingleEntry, D::TableEntry, D::SingleEntryMenu, D::SingleEntryMenu, D::SourceQuestion, D::Quit},
+        D::TableEntry,       // below 0 or above 5
+        D::SingleEntryMenu,  // refused
+    };
+    // clang-format on
     return askMenu(s, Q_SINGLE_ENTRY_MENU, ROUTES);
 }
 
 DialogueState tableEntryState(Session& s) {
-    showIndentedLine(s.console, "100 Points max; stop entries with 999");
+    showIndentedLine(s.console, TABLE_ENTRY_LINE);
     s.run.currentLine = 1;
-    s.run.editChoice = 5;
+    s.run.editChoice = EDIT_NEW_TABLE;
     return DialogueState::LineEntry;
 }
 
@@ -149,12 +153,12 @@ DialogueState lineEntryState(Session& s) {
 DialogueState linePromptState(Session& s) {
     RunState& r = s.run;
     showLinePrompt(s.console, r.currentLine);
-    if (readPointLine(s, r.currentLine) != READ_ACCEPTED) return DialogueState::LinePrompt;
+    if (readPointLine(s, r.currentLine) != ReadStatus::Accepted) return DialogueState::LinePrompt;
     if (s.table.point[size_t(r.currentLine)].frequency == END_MARK) {
         r.pointCount = int16_t(r.currentLine - 1);
         return DialogueState::ShowTable;
     }
-    if (r.editChoice < 5) return DialogueState::ShowTable;
+    if (r.editChoice < EDIT_NEW_TABLE) return DialogueState::ShowTable;
     if (r.currentLine >= MAX_POINTS) {
         r.pointCount = MAX_POINTS;
         return DialogueState::ShowTable;
@@ -170,26 +174,50 @@ DialogueState showTableState(Session& s) {
 
 DialogueState resultMenuState(Session& s) {
     using D = DialogueState;
+    // clang-format off
     static constexpr MenuRoutes ROUTES = {
+        // RET (0)     1        2         3              4                  5
         {D::ChangeMenu, D::Plot, D::Store, D::ResultMenu, D::SourceQuestion, D::Quit},
-        D::ChangeMenu,
-        D::ResultMenu};
+        D::ChangeMenu,  // below 0 or above 5
+        D::ResultMenu,  // refused
+    };
+    // clang-format on
     showMenuSpacer(s.console);
     return askMenu(s, Q_RESULT_MENU, ROUTES);
 }
 
+// The column question: the column number line and "Which data column to plot (1-6) ?",
+// asked again after a refused answer and after one outside 1..6 (the table has six data
+// columns only); the end of input stops the run.
+void askPlotColumn(Session& s) {
+    for (;;) {
+        showLine(s.console, COLUMN_NUMBER_LINE);
+        int16_t answer[3] = {};
+        if (askGuardedIntegers(s, Q_PLOT_COLUMN, answer) != ReadStatus::Accepted) continue;
+        s.run.plotColumn = answer[0];
+        if (s.run.plotColumn >= 1 && s.run.plotColumn <= 6) return;
+    }
+}
+
+// The plot: the column asked for, then scaled and drawn on the graphics screen, the cursor
+// left at column 0 of the bottom text line for the question after it.
 DialogueState plotState(Session& s) {
-    runPlot(s.console, s.screen, s.run, s.table, s.plot);
+    askPlotColumn(s);
+    drawPlot(s.console, s.screen, s.run, s.table, s.plot);
     return DialogueState::PlotMenu;
 }
 
 // The question after the plot is unguarded: a bad line or the end of input is fatal.
 DialogueState plotMenuState(Session& s) {
     using D = DialogueState;
+    // clang-format off
     static constexpr MenuRoutes ROUTES = {
+        // RET (0)    1             2         3             4                  5
         {D::ShowTable, D::ShowTable, D::Store, D::ShowTable, D::SourceQuestion, D::Quit},
-        D::Quit,
-        D::Quit};  // never used: the question is unguarded
+        D::Quit,  // below 0 or above 5
+        D::Quit,  // refused: never used, the question is unguarded
+    };
+    // clang-format on
     askQuestion(s.console, Q_PLOT_MENU);
     int16_t answer[3] = {};
     readIntegers(s.console, answer, false);
@@ -206,7 +234,7 @@ DialogueState routeMenuAnswer(int16_t answer, const MenuRoutes& routes) {
 
 DialogueState askMenu(Session& s, std::string_view question, const MenuRoutes& routes) {
     int16_t answer[3] = {};
-    if (askGuardedIntegers(s, question, answer) != READ_ACCEPTED) return routes.refused;
+    if (askGuardedIntegers(s, question, answer) != ReadStatus::Accepted) return routes.refused;
     return routeMenuAnswer(answer[0], routes);
 }
 

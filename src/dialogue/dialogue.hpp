@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "dialogue/run_state.hpp"
+#include "records/run_state.hpp"
 #include "platform/screen.hpp"
 #include "textio/console.hpp"
 #include "textio/data_file.hpp"

@@ -5,26 +5,22 @@
 #include "dialogue/command_line.hpp"
 #include "dialogue/dialogue.hpp"
 #include "plot/plot.hpp"
+#include "textio/prompts.hpp"
 
 namespace kelmora {
-namespace {
-
-void closeDataFileHook(void* context) { closeDataFile(*static_cast<DataFile*>(context)); }
-
-}  // namespace
 
 int runProgram(int argc, const char* const* argv, std::istream& in, std::ostream& out,
                std::ostream& err, bool terminal) {
     CommandLine command = parseCommandLine(argc, argv);
     switch (command.action) {
         case CommandAction::Help:
-            out << usageText();
+            out << USAGE_TEXT;
             return 0;
         case CommandAction::Version:
-            out << "kelmora " << KELMORA_VERSION << '\n';
+            out << VERSION_LEAD << KELMORA_VERSION << '\n';
             return 0;
         case CommandAction::Refuse:
-            err << command.problem << '\n' << usageText();
+            err << command.problem << '\n' << USAGE_TEXT;
             return 2;
         case CommandAction::Run:
             break;
@@ -38,11 +34,14 @@ int runProgram(int argc, const char* const* argv, std::istream& in, std::ostream
     auto screen = std::make_unique<Screen>();
     Console console(in, out, err);
     file->arguments = std::move(command.files);
-    screen->terminal = terminal ? &out : nullptr;
+    // The picture goes to standard output when it is a terminal, or whatever it is when the
+    // display is forced; never when it is turned off.
+    const bool display = command.display.display == DisplayChoice::Terminal ||
+                         (command.display.display == DisplayChoice::Auto && terminal);
+    screen->terminal = display ? &out : nullptr;
     screen->options = command.display;
     console.screen = screen.get();
-    console.closeFiles = closeDataFileHook;
-    console.closeFilesContext = file.get();
+    console.dataFile = file.get();
 
     Session session{console, *screen, *run, *table, *file, *plot};
     try {

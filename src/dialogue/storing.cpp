@@ -23,13 +23,13 @@ DialogueState storeState(Session& s) {
 // created is removed, and the name is asked again: the table is never lost.
 DialogueState storeFileNameState(Session& s) {
     askFileName(s);
-    std::string_view operation = "OPEN";
-    int status = openDataFile(s.file, s.console, s.run, FileAccess::Store);
-    if (status == 0) {
-        operation = "WRITE";
+    std::string_view operation = OPERATION_OPEN;
+    ReadStatus status = openDataFile(s.file, s.console, s.run, FileAccess::Store);
+    if (status == ReadStatus::Accepted) {
+        operation = OPERATION_WRITE;
         status = writeDataFile(s.file, s.console, s.run, s.table);
     }
-    if (status == 0) return DialogueState::StoreMenu;
+    if (status == ReadStatus::Accepted) return DialogueState::StoreMenu;
     writeErrorReport(s.console, status, operation, s.file.name);
     discardDataFile(s.file);
     return DialogueState::StoreFileName;
@@ -37,10 +37,14 @@ DialogueState storeFileNameState(Session& s) {
 
 DialogueState storeMenuState(Session& s) {
     using D = DialogueState;
+    // clang-format off
     static constexpr MenuRoutes ROUTES = {
+        // RET (0)     1        2             3             4                  5
         {D::ChangeMenu, D::Plot, D::StoreMenu, D::StoreMenu, D::SourceQuestion, D::Quit},
-        D::Plot,
-        D::StoreFileName};
+        D::Plot,           // below 0 or above 5
+        D::StoreFileName,  // refused
+    };
+    // clang-format on
     return askMenu(s, Q_STORE_MENU, ROUTES);
 }
 
@@ -48,8 +52,8 @@ DialogueState storeMenuState(Session& s) {
 // empty line follows the heading.
 DialogueState readFileState(Session& s) {
     askFileName(s);
-    const int status = openDataFile(s.file, s.console, s.run, FileAccess::Read);
-    if (status != 0) fatalError(s.console, status, "OPEN", s.file.name);
+    const ReadStatus status = openDataFile(s.file, s.console, s.run, FileAccess::Read);
+    if (status != ReadStatus::Accepted) fatalError(s.console, status, OPERATION_OPEN, s.file.name);
     readDataFile(s.file, s.console, s.run, s.table);
     s.run.hasTitle = 1;
     showTable(s, false);

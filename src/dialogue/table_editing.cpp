@@ -6,11 +6,6 @@
 namespace kelmora {
 namespace {
 
-inline constexpr int16_t EDIT_CHANGE = 0;
-inline constexpr int16_t EDIT_DELETE = 2;
-inline constexpr int16_t EDIT_FORMATS = 3;
-inline constexpr int16_t EDIT_TITLE = 4;
-
 void copyPrimary(TablePoint& to, const TablePoint& from) {
     to.frequency = from.frequency;
     to.value[1] = from.value[1];
@@ -30,7 +25,7 @@ DialogueState otherOutputFormats(Session& s) {
     for (;;) {
         showNotationList(s.console, false);
         int16_t codes[3] = {};
-        if (askGuardedIntegers(s, Q_OUTPUT_FORMATS, codes) != READ_ACCEPTED) continue;
+        if (askGuardedIntegers(s, Q_OUTPUT_FORMATS, codes) != ReadStatus::Accepted) continue;
         if (!isKnownFormat(codes[0]) || (codes[1] != 0 && !isKnownFormat(codes[1]))) continue;
         s.run.outputFormat1 = codes[0];
         s.run.outputFormat2 = codes[1];
@@ -58,13 +53,9 @@ void deleteLine(Session& s, int16_t line) {
 
 DialogueState changeMenuState(Session& s) {
     RunState& r = s.run;
-    showIndentedLine(s.console, "Change a line (RET)");
-    showIndentedLine(s.console, "add a line (1)");
-    showIndentedLine(s.console, "delete a line (2)");
-    showIndentedLine(s.console, "select other output formats (3)");
-    if (r.hasTitle == 1) showIndentedLine(s.console, "change title (4)");
+    showChangeMenu(s.console, r.hasTitle == 1);
     int16_t choice[3] = {};
-    if (askGuardedIntegers(s, Q_CHANGE_MENU, choice) != READ_ACCEPTED)
+    if (askGuardedIntegers(s, Q_CHANGE_MENU, choice) != ReadStatus::Accepted)
         return DialogueState::ChangeMenu;
     r.editChoice = choice[0];
     if (r.editChoice == EDIT_FORMATS) return otherOutputFormats(s);
@@ -73,7 +64,7 @@ DialogueState changeMenuState(Session& s) {
         return DialogueState::ShowTable;
     }
     int16_t line[3] = {};
-    if (askGuardedIntegers(s, Q_LINE_NUMBER, line) != READ_ACCEPTED)
+    if (askGuardedIntegers(s, Q_LINE_NUMBER, line) != ReadStatus::Accepted)
         return DialogueState::ChangeMenu;
     if (!lineNumberValid(r.editChoice, line[0], r.pointCount)) return DialogueState::ChangeMenu;
     r.currentLine = line[0];

@@ -58,15 +58,11 @@ void consoleByte(Screen& screen, char c) {
     }
 }
 
-// Writes the image of the current plot; a failure is reported and the run goes on.
-void savePlotImage(Screen& screen) {
+// Writes the image of the current plot. Returns false, with the reason in imageProblem,
+// when it could not be written.
+bool savePlotImage(Screen& screen) {
     plotImageName(screen.imageName, screen.options.plotPng, screen.plotNumber);
-    std::string reason;
-    if (writeScreenPng(screen.graphics, screen.imageName.c_str(), reason)) return;
-    std::ostream& report = screen.diagnostics != nullptr ? *screen.diagnostics : std::cerr;
-    report << "kelmora: cannot write the plot image " << screen.imageName << ": " << reason
-           << "\r\n";
-    report.flush();
+    return writeScreenPng(screen.graphics, screen.imageName.c_str(), screen.imageProblem);
 }
 
 }  // namespace
@@ -107,9 +103,9 @@ bool screenConsoleOutput(Screen& screen, std::string_view bytes) {
     return !showsOnTerminal(screen);
 }
 
-void screenBeforeAnswer(Screen& screen) {
-    if (screen.mode != GRAPHICS_MODE) return;
-    if (!screen.options.plotPng.empty()) savePlotImage(screen);
+bool screenBeforeAnswer(Screen& screen) {
+    if (screen.mode != GRAPHICS_MODE) return true;
+    const bool saved = screen.options.plotPng.empty() || savePlotImage(screen);
     if (showsOnTerminal(screen)) {
         const TerminalSize size = screen.fixedTerminalSize.columns > 0
                                       ? screen.fixedTerminalSize
@@ -117,6 +113,7 @@ void screenBeforeAnswer(Screen& screen) {
         renderTerminalImage(screen.graphics, size, screen.cursorColumn, screen.terminalBytes);
         sendToTerminal(screen);
     }
+    return saved;
 }
 
 }  // namespace kelmora

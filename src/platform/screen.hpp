@@ -17,8 +17,9 @@ inline constexpr int16_t GRAPHICS_MODE = 6;  // the 640 by 200 two-colour graphi
 inline constexpr int TEXT_COLUMNS = 80;
 inline constexpr int TEXT_ROWS = 25;
 
-// Where the graphics screen is shown: on a terminal standard output (Auto, when standard
-// output is one; Terminal), or not at all (None).
+// Where the graphics screen is shown: on standard output when it is a terminal (Auto), on
+// standard output whatever it is (Terminal: the picture's bytes go into a pipe or a file too,
+// for a terminal at its other end), or not at all (None).
 enum class DisplayChoice : uint8_t { Auto, Terminal, None };
 
 // The command-line options that decide how the graphics screen is shown.
@@ -27,8 +28,9 @@ struct DisplayOptions {
     DisplayChoice display = DisplayChoice::Auto;  // --display=auto|terminal|none
 };
 
-// The screen of the run. When standard output is a terminal, `terminal` points at it and a
-// mode switch clears it; otherwise nothing but the console bytes ever reaches standard output.
+// The screen of the run. When the picture is shown (standard output is a terminal, or the
+// display is forced), `terminal` points at standard output and a mode switch clears it;
+// otherwise nothing but the console bytes ever reaches standard output.
 // The graphics screen is held here whole, so drawing never allocates.
 struct Screen {
     int16_t mode = 0;                   // TEXT_MODE or GRAPHICS_MODE once set
@@ -36,12 +38,11 @@ struct Screen {
     int16_t cursorRow = TEXT_ROWS - 1;  // text cursor row, 0 at the bottom, 24 at the top
     std::ostream* terminal = nullptr;   // standard output when it is a terminal, else null
     DisplayOptions options;             // how plots are shown and saved
-    std::ostream* diagnostics =
-        nullptr;  // where an unwritable plot image is reported; null: standard error
     TerminalSize fixedTerminalSize = {0, 0};  // the terminal's size if known; 0 columns: ask it
     GraphicsScreen graphics;                  // the pixels and glyphs of the graphics screen
     int plotNumber = 0;         // switches to the graphics screen so far (plot n of the run)
     std::string imageName;      // name of the current plot image (capacity kept)
+    std::string imageProblem;   // why the current plot image could not be written
     std::string terminalBytes;  // bytes being sent to the terminal (capacity kept)
 };
 
@@ -66,8 +67,9 @@ void setTextCursor(Screen& screen, int16_t column, int16_t row);
 bool screenConsoleOutput(Screen& screen, std::string_view bytes);
 
 // Called before an answer line is read. On the graphics screen: writes the plot image when
-// one was asked for (a failure is reported in one line and the run goes on), and shows
-// the screen on the terminal with the cursor behind the bottom text row.
-void screenBeforeAnswer(Screen& screen);
+// one was asked for, and shows the screen on the terminal with the cursor behind the bottom
+// text row. Returns false when the image could not be written: imageName and imageProblem
+// then say which and why, and the caller reports it; the run goes on either way.
+bool screenBeforeAnswer(Screen& screen);
 
 }  // namespace kelmora

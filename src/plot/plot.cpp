@@ -36,8 +36,7 @@ void setUpWindow(Console& console, PlotState& plot, int16_t& status) {
     s.xstep = xr / 10.0f;
     s.ystep = yr / 10.0f;
     setPlotWindow(console, plot.window, plot.style, PLOT_LEFT, PLOT_RIGHT, PLOT_BOTTOM, PLOT_TOP,
-                  s.xmin, s.xmax, s.ymin, s.ymax, s.xmin, s.ymin, status,
-                  xr != 0.0f ? yr / xr : 0.0f, 1.0f);
+                  s.xmin, s.xmax, s.ymin, s.ymax, s.xmin, s.ymin, status);
 }
 
 // After the window set-up refused a range (or the table has no points, whose passes leave
@@ -57,19 +56,6 @@ void settleRanges(Console& console, const RunState& run, PlotState& plot) {
 
 }  // namespace
 
-void askPlotColumn(Console& console, RunState& run) {
-    for (;;) {
-        showLine(console, COLUMN_NUMBER_LINE);
-        askQuestion(console, Q_PLOT_COLUMN);
-        int16_t answer[3] = {0, 0, 0};
-        if (stopAtEndOfInput(console, readIntegers(console, answer, true)) != READ_ACCEPTED) {
-            continue;
-        }
-        run.plotColumn = answer[0];
-        if (run.plotColumn >= 1 && run.plotColumn <= 6) return;
-    }
-}
-
 std::string_view plotHeading(const RunState& run) {
     const int16_t notations[3] = {run.inputFormat, run.outputFormat1, run.outputFormat2};
     const int column = run.plotColumn >= 1 && run.plotColumn <= 6 ? run.plotColumn : 1;
@@ -82,8 +68,8 @@ void drawPlot(Console& console, Screen& screen, const RunState& run, const Point
     scalePlotColumn(s, run, table);
     setVideoMode(screen, GRAPHICS_MODE);
 
-    s.windowStatus = 0;
-    setUpWindow(console, plot, s.windowStatus);
+    int16_t windowStatus = 0;
+    setUpWindow(console, plot, windowStatus);
     if (run.pointCount == 0 || s.xmax - s.xmin == 0.0f || s.ymax - s.ymin == 0.0f) {
         settleRanges(console, run, plot);
     }
@@ -98,9 +84,9 @@ void drawPlot(Console& console, Screen& screen, const RunState& run, const Point
 
     GraphicsScreen& g = screen.graphics;
     drawXAxis(g, plot.window, s.xmin, s.xmax, s.xstep, 0, 1, LABEL_DECIMALS);
-    drawTextAt(g, 2, "F/", LIT, 20, 13, 0);
+    drawTextAt(g, 2, PLOT_UNIT_LEAD, LIT, 20, 13, 0);
     drawTextAt(g, 1, std::string_view(&run.unitLetter, 1), LIT, 36, 13, 0);
-    drawTextAt(g, 5, "Hz-->", LIT, 44, 13, 0);
+    drawTextAt(g, 5, PLOT_UNIT_TAIL, LIT, 44, 13, 0);
     drawYAxis(g, plot.window, s.ymin, s.ymax, s.ystep, 0, 1, LABEL_DECIMALS);
     drawTextAt(g, 8, plotHeading(run), LIT, 0, 190, -1);
     const int count = std::clamp<int>(run.pointCount, 0, MAX_POINTS);
@@ -108,12 +94,6 @@ void drawPlot(Console& console, Screen& screen, const RunState& run, const Point
     drawCurve(g, plot.window, plot.style, 1, count, &plot.frequencies[1], &s.plotValues[1]);
 
     setTextCursor(screen, 0, 0);
-}
-
-void runPlot(Console& console, Screen& screen, RunState& run, const PointTable& table,
-             PlotState& plot) {
-    askPlotColumn(console, run);
-    drawPlot(console, screen, run, table, plot);
 }
 
 }  // namespace kelmora

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "dialogue/run_state.hpp"
+#include "records/run_state.hpp"
 #include "platform/screen.hpp"
 #include "plot/plot_window.hpp"
 #include "textio/console.hpp"
@@ -21,7 +21,6 @@ struct PlotScaling {
     float ymax = 0.0f;
     float xstep = 0.0f;  // axis steps, a tenth of each range
     float ystep = 0.0f;
-    int16_t windowStatus = 0;  // option in, status out of the window set-up
     std::array<float, MAX_POINTS + 1> plotValues = {};  // element i for point i
 };
 
@@ -33,10 +32,6 @@ struct PlotState {
     PlotScaling scaling;                                 // the scaling of the current plot
     std::array<float, MAX_POINTS + 1> frequencies = {};  // element i: frequency of point i
 };
-
-// The line over the column question: the digits 1 to 6 over the six value columns.
-inline constexpr std::string_view COLUMN_NUMBER_LINE =
-    "                 1           2           3          4          5          6";
 
 // The box of the plot on the graphics screen and where the axes cross.
 inline constexpr int16_t PLOT_LEFT = 68;
@@ -51,11 +46,6 @@ inline constexpr int16_t PLOT_TOP = 195;
 // is a finite non-zero single-precision value.
 void scalePlotColumn(PlotScaling& scaling, const RunState& run, const PointTable& table);
 
-// The column question: shows the column number line and asks until an answer in 1..6 is
-// read into run.plotColumn. A refused answer, or one outside 1..6, asks again; the end of
-// input stops the run.
-void askPlotColumn(Console& console, RunState& run);
-
 // The 8-character heading of the plotted column: the first heading of its notation for an
 // odd column, the second for an even one; columns 1-2 input, 3-4 first output, 5-6 second.
 std::string_view plotHeading(const RunState& run);
@@ -67,11 +57,5 @@ std::string_view plotHeading(const RunState& run);
 // 1 around 0).
 void drawPlot(Console& console, Screen& screen, const RunState& run, const PointTable& table,
               PlotState& plot);
-
-// The Plot state: asks for the column (guarded; the end of input stops the run), scales
-// it, switches to the graphics screen and draws; returns with the cursor at column 0 of
-// the bottom text line for the question after the plot.
-void runPlot(Console& console, Screen& screen, RunState& run, const PointTable& table,
-             PlotState& plot);
 
 }  // namespace kelmora

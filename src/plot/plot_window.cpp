@@ -1,17 +1,15 @@
 #include "plot/plot_window.hpp"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <limits>
 
 #include "textio/number_format.hpp"
+#include "textio/prompts.hpp"
 
 namespace kelmora {
 namespace {
 
-inline constexpr int EXPONENT_DIGITS = 6;  // significant digits of the exponent form
+inline constexpr int EXPONENT_DIGITS = 6;  // significant digits of the messages' reals
 inline constexpr int EXPONENT_WIDTH = 14;  // its field
 
 int16_t toPixel(float position) {
@@ -22,52 +20,15 @@ int16_t toPixel(float position) {
     return int16_t(position);  // cut toward zero
 }
 
-void showRealLine(Console& console, const char* label, float value) {
+void showRealLine(Console& console, std::string_view label, float value) {
     char real[EXPONENT_WIDTH];
-    formatExponentReal(real, value);
+    formatExponent(real, value, EXPONENT_WIDTH, EXPONENT_DIGITS);
     LineText line;
     line.literal(label).literal(std::string_view(real, EXPONENT_WIDTH));
     showLine(console, line.view());
 }
 
 }  // namespace
-
-void formatExponentReal(char* out, float value) {
-    char text[EXPONENT_WIDTH + 8];
-    int length = 0;
-    // The decimal digits of the exact value to 16 significant digits, then kept to six by
-    // the next digit alone, as every real the program shows.
-    char digits[17] = "0000000000000000";
-    int exponent = 0;
-    const bool negative = value < 0.0f;
-    if (value != 0.0f) {
-        char expanded[40];
-        std::snprintf(expanded, sizeof expanded, "%.15e", double(std::fabs(value)));
-        digits[0] = expanded[0];
-        std::memcpy(digits + 1, expanded + 2, 15);
-        exponent = std::atoi(expanded + 18) + 1;
-        if (digits[EXPONENT_DIGITS] >= '5') {
-            int i = EXPONENT_DIGITS - 1;
-            while (i >= 0 && digits[i] == '9') digits[i--] = '0';
-            if (i >= 0) {
-                ++digits[i];
-            } else {
-                digits[0] = '1';
-                ++exponent;
-            }
-        }
-    }
-    if (negative) text[length++] = '-';
-    text[length++] = '.';
-    for (int i = 0; i < EXPONENT_DIGITS; ++i) text[length++] = digits[i];
-    text[length++] = 'E';
-    text[length++] = exponent < 0 ? '-' : '+';
-    const int magnitude = std::abs(exponent);
-    text[length++] = char('0' + magnitude / 10);
-    text[length++] = char('0' + magnitude % 10);
-    std::memset(out, ' ', EXPONENT_WIDTH);
-    std::memcpy(out + (EXPONENT_WIDTH - length), text, size_t(length));
-}
 
 int16_t mapX(const PlotWindow& window, float x) {
     return toPixel(window.xoffset + window.xscale * x);
@@ -79,7 +40,7 @@ int16_t mapY(const PlotWindow& window, float y) {
 
 void setPlotWindow(Console& console, PlotWindow& window, CurveStyle& style, int16_t icol1,
                    int16_t icol2, int16_t irow1, int16_t irow2, float xmin, float xmax, float ymin,
-                   float ymax, float xorg, float yorg, int16_t& iopt, float, float) {
+                   float ymax, float xorg, float yorg, int16_t& iopt) {
     window.icol1 = icol1;
     window.icol2 = icol2;
     window.irow1 = irow1;
@@ -92,9 +53,9 @@ void setPlotWindow(Console& console, PlotWindow& window, CurveStyle& style, int1
         return;
     }
     if (xmax - xmin == 0.0f) {
-        showRealLine(console, " xmin= ", xmin);
-        showRealLine(console, " xmax= ", xmax);
-        showLine(console, " xmin can not equal xmax");
+        showRealLine(console, WINDOW_XMIN, xmin);
+        showRealLine(console, WINDOW_XMAX, xmax);
+        showLine(console, WINDOW_X_EQUAL);
         iopt = WINDOW_REFUSED;
         return;
     }
@@ -102,11 +63,11 @@ void setPlotWindow(Console& console, PlotWindow& window, CurveStyle& style, int1
     window.xoffset = std::trunc(float(icol1) - window.xscale * xmin + 0.5f);
     if (ymax - ymin == 0.0f) {
         LineText line;
-        line.literal(" for iopt = ").integer(iopt, 4);
+        line.literal(WINDOW_FOR_IOPT).integer(iopt, 4);
         showLine(console, line.view());
-        showRealLine(console, " ymin =", ymin);
-        showLine(console, " can not equal ");
-        showRealLine(console, " ymax =", ymax);
+        showRealLine(console, WINDOW_YMIN, ymin);
+        showLine(console, WINDOW_Y_EQUAL);
+        showRealLine(console, WINDOW_YMAX, ymax);
         iopt = WINDOW_REFUSED;
         return;
     }

@@ -46,18 +46,15 @@ int16_t mapY(const PlotWindow& window, float y);
 // An empty x range writes " xmin= ", " xmax= " and " xmin can not equal xmax" and keeps
 // both old scales; an empty y range writes " for iopt = ", " ymin =", " can not equal ",
 // " ymax =" and keeps the old y scale; either sets `iopt` to WINDOW_REFUSED. A box without
-// width or height is refused the same way, without lines. `yoverx` and `aspect` belong to
-// an option the program does not use and are not read.
+// width or height is refused the same way, without lines. The reals of the messages are in
+// the exponent form with six digits, right-aligned in 14 characters. Only the option of
+// independent x and y scales exists, so `iopt` goes in as 0.
 void setPlotWindow(Console& console, PlotWindow& window, CurveStyle& style, int16_t icol1,
                    int16_t icol2, int16_t irow1, int16_t irow2, float xmin, float xmax, float ymin,
-                   float ymax, float xorg, float yorg, int16_t& iopt, float yoverx, float aspect);
+                   float ymax, float xorg, float yorg, int16_t& iopt);
 
 // Replaces the curve style.
 void setCurveStyle(CurveStyle& style, int16_t lineMode, int16_t colour, int16_t marker,
                    int16_t markerColour);
-
-// The exponent form of the window messages: [-].DDDDDDE+ee right-aligned in 14 characters
-// (exactly 14 are written to `out`).
-void formatExponentReal(char* out, float value);
 
 }  // namespace kelmora

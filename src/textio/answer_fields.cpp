@@ -18,22 +18,22 @@ int digitValue(char c) {
 
 }  // namespace
 
-int convertIntegerText(std::string_view text, int16_t& value) {
+ReadStatus convertIntegerText(std::string_view text, int16_t& value) {
     size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
     const size_t hash = text.find('#', i);
     int base = 10;
     if (hash != std::string_view::npos) {
-        if (text.find('#', hash + 1) != std::string_view::npos) return ERROR_RADIX_TWICE;
+        if (text.find('#', hash + 1) != std::string_view::npos) return ReadStatus::RadixTwice;
         base = 16;  // "#FF" without a base is hexadecimal
         if (hash > i) {
             long given = 0;
             for (size_t k = i; k < hash; ++k) {
-                if (!isDigit(text[k])) return ERROR_INTEGER_CHARACTER;
+                if (!isDigit(text[k])) return ReadStatus::IntegerCharacter;
                 given = std::min(given * 10 + (text[k] - '0'), 1000L);
             }
-            if (given < 2 || given > 36) return ERROR_RADIX_BASE;
+            if (given < 2 || given > 36) return ReadStatus::RadixBase;
             base = int(given);
         }
         i = hash + 1;
@@ -41,16 +41,16 @@ int convertIntegerText(std::string_view text, int16_t& value) {
     long magnitude = 0;
     for (; i < text.size(); ++i) {
         const int digit = digitValue(text[i]);
-        if (digit >= base) return ERROR_INTEGER_CHARACTER;
+        if (digit >= base) return ReadStatus::IntegerCharacter;
         magnitude = std::min(magnitude * base + digit, 100000L);
     }
     const long signedValue = negative ? -magnitude : magnitude;
-    if (signedValue < -32768 || signedValue > 32767) return ERROR_INTEGER_RANGE;
+    if (signedValue < -32768 || signedValue > 32767) return ReadStatus::IntegerRange;
     value = int16_t(signedValue);
-    return 0;
+    return ReadStatus::Accepted;
 }
 
-int convertRealText(std::string_view text, int impliedDecimals, float& value) {
+ReadStatus convertRealText(std::string_view text, int impliedDecimals, float& value) {
     size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
@@ -77,7 +77,7 @@ int convertRealText(std::string_view text, int impliedDecimals, float& value) {
                 ++scale;  // digits beyond 64 before the point only count as magnitude
             }
         } else if (c == '.') {
-            if (point) return anyDigit ? ERROR_REAL_CHARACTER : ERROR_SECOND_POINT;
+            if (point) return anyDigit ? ReadStatus::RealCharacter : ReadStatus::SecondPoint;
             point = true;
         } else {
             break;
@@ -90,14 +90,14 @@ int convertRealText(std::string_view text, int impliedDecimals, float& value) {
         if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
             ++i;
         } else if (c != '+' && c != '-') {
-            return ERROR_REAL_CHARACTER;
+            return ReadStatus::RealCharacter;
         }
         bool exponentNegative = false;
         if (i < text.size() && (text[i] == '+' || text[i] == '-'))
             exponentNegative = text[i++] == '-';
-        if (i >= text.size()) return ERROR_REAL_CHARACTER;
+        if (i >= text.size()) return ReadStatus::RealCharacter;
         for (; i < text.size(); ++i) {
-            if (!isDigit(text[i])) return ERROR_REAL_CHARACTER;
+            if (!isDigit(text[i])) return ReadStatus::RealCharacter;
             exponent = std::min(exponent * 10 + (text[i] - '0'), 100000L);
         }
         if (exponentNegative) exponent = -exponent;
@@ -105,15 +105,15 @@ int convertRealText(std::string_view text, int impliedDecimals, float& value) {
     if (!point) scale -= impliedDecimals;
     if (digitCount == 0) {
         value = negative ? -0.0f : 0.0f;
-        return 0;
+        return ReadStatus::Accepted;
     }
     const long power = scale + exponent;
     // The value is 0.D1D2...Dn x 10^(digitCount + power).
     const long magnitudeExponent = digitCount + power;
-    if (magnitudeExponent > 40) return ERROR_REAL_RANGE;
+    if (magnitudeExponent > 40) return ReadStatus::RealRange;
     if (magnitudeExponent < -50) {
         value = negative ? -0.0f : 0.0f;
-        return 0;
+        return ReadStatus::Accepted;
     }
     char number[96];
     int length = 0;
@@ -128,13 +128,13 @@ int convertRealText(std::string_view text, int impliedDecimals, float& value) {
     float result = 0.0f;
     const auto parsed = std::from_chars(number, number + length, result);
     if (parsed.ec == std::errc::result_out_of_range) {
-        if (magnitudeExponent > 0) return ERROR_REAL_RANGE;
+        if (magnitudeExponent > 0) return ReadStatus::RealRange;
         result = negative ? -0.0f : 0.0f;  // below the smallest float: underflows to zero
     } else if (parsed.ec != std::errc()) {
-        return ERROR_REAL_CHARACTER;
+        return ReadStatus::RealCharacter;
     }
     value = result;
-    return 0;
+    return ReadStatus::Accepted;
 }
 
 std::string_view FieldCursor::cutNumberField(int width, char* buffer) {
@@ -156,13 +156,13 @@ std::string_view FieldCursor::cutNumberField(int width, char* buffer) {
     return {buffer, size_t(kept)};
 }
 
-int FieldCursor::integer(int width, int16_t& value) {
+ReadStatus FieldCursor::integer(int width, int16_t& value) {
     char buffer[64];
     const std::string_view text = cutNumberField(width, buffer);
     return convertIntegerText(text, value);
 }
 
-int FieldCursor::real(int width, int impliedDecimals, float& value) {
+ReadStatus FieldCursor::real(int width, int impliedDecimals, float& value) {
     char buffer[64];
     const std::string_view text = cutNumberField(width, buffer);
     return convertRealText(text, impliedDecimals, value);

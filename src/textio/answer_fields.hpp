@@ -4,42 +4,33 @@
 #include <cstdint>
 #include <string_view>
 
-namespace kelmora {
+#include "textio/read_status.hpp"
 
-// Error numbers of a refused field, and of the end of input.
-inline constexpr int ERROR_INTEGER_RANGE = 6100;  // integer outside -32768..32767
-inline constexpr int ERROR_INTEGER_CHARACTER =
-    6101;                                          // a character that does not belong in an integer
-inline constexpr int ERROR_SECOND_POINT = 6102;    // a second decimal point before any digit
-inline constexpr int ERROR_REAL_CHARACTER = 6103;  // a character that does not belong in a real
-inline constexpr int ERROR_REAL_RANGE = 6104;      // a real beyond the single-precision range
-inline constexpr int ERROR_RADIX_TWICE = 6302;     // radix notation with the base given twice
-inline constexpr int ERROR_RADIX_BASE = 6303;      // radix base outside 2..36
-inline constexpr int ERROR_END_OF_INPUT = 6501;    // the input ended
+namespace kelmora {
 
 inline constexpr int INTEGER_FIELD_WIDTH = 4;  // console integer answers
 inline constexpr int REAL_FIELD_WIDTH = 10;    // console real answers
 
 // Converts the characters of an integer field (blanks already removed): an optional sign
 // and decimal digits, or radix notation base#digits ("#digits" is base 16). Empty is 0.
-// Returns 0 or the error number.
-int convertIntegerText(std::string_view text, int16_t& value);
+// Returns Accepted or the error number.
+ReadStatus convertIntegerText(std::string_view text, int16_t& value);
 
 // Converts the characters of a real field (blanks already removed): an optional sign,
 // digits with at most one point, and an optional exponent (E or D in either case, then an
 // optional sign and digits, or a bare sign and digits). Without a point the value is
 // scaled by 10^-impliedDecimals. Correctly rounded to float; empty is 0.
-int convertRealText(std::string_view text, int impliedDecimals, float& value);
+ReadStatus convertRealText(std::string_view text, int impliedDecimals, float& value);
 
 // A cursor over one line (its line end removed), from which fields are taken left to right.
 class FieldCursor {
 public:
     explicit FieldCursor(std::string_view line) : rest_(line) {}
 
-    // Takes an integer field of up to `width` characters. Returns 0 or the error number.
-    int integer(int width, int16_t& value);
-    // Takes a real field of up to `width` characters. Returns 0 or the error number.
-    int real(int width, int impliedDecimals, float& value);
+    // Takes an integer field of up to `width` characters. Returns Accepted or the error.
+    ReadStatus integer(int width, int16_t& value);
+    // Takes a real field of up to `width` characters. Returns Accepted or the error.
+    ReadStatus real(int width, int impliedDecimals, float& value);
     // Takes the next `length` characters (tabs and commas included) into `text`, padding
     // with blanks at the line end.
     void text(char* out, int length);

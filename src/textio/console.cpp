@@ -1,9 +1,12 @@
 #include "textio/console.hpp"
 
 #include <array>
+#include <cassert>
 
 #include "platform/screen.hpp"
 #include "textio/answer_fields.hpp"
+#include "textio/data_file.hpp"
+#include "textio/prompts.hpp"
 
 namespace kelmora {
 namespace {
@@ -11,8 +14,15 @@ namespace {
 inline constexpr std::string_view LINE_END = "\r\n";
 inline constexpr int ANSWER_LINE_CAPACITY = 4096;
 
+// "kelmora: cannot write the plot image NAME: REASON" on standard error; the run goes on.
+void reportImageFailure(Console& console) {
+    const Screen& screen = *console.screen;
+    console.err << PLOT_IMAGE_FAILED << screen.imageName << ": " << screen.imageProblem << LINE_END;
+    console.err.flush();
+}
+
 void closeFiles(Console& console) {
-    if (console.closeFiles != nullptr) console.closeFiles(console.closeFilesContext);
+    if (console.dataFile != nullptr) closeDataFile(*console.dataFile);
 }
 
 }  // namespace
@@ -58,11 +68,11 @@ void showLine(Console& console, std::string_view line, bool noLineEnd) {
 
 void askQuestion(Console& console, std::string_view text) {
     std::array<char, 128> line{};
+    assert(text.size() + 2 <= line.size() && "a question text is longer than any the system asks");
     size_t length = 0;
     line[length++] = ' ';
-    for (char c : text) {
-        if (length + 1 < line.size()) line[length++] = c;
-    }
+    text.copy(line.data() + length, text.size());
+    length += text.size();
     line[length++] = ' ';
     showLine(console, std::string_view(line.data(), length), true);
 }
@@ -85,14 +95,16 @@ ReadStatus readAnswer(Console& console, const AnswerField* fields, int count, bo
     if (state.lineOpen && !state.keepLine) writeConsole(console, LINE_END);
     state.keepLine = false;
     console.out.flush();
-    if (console.screen != nullptr) screenBeforeAnswer(*console.screen);
+    if (console.screen != nullptr && !screenBeforeAnswer(*console.screen)) {
+        reportImageFailure(console);
+    }
 
-    int status = READ_ACCEPTED;
+    ReadStatus status = ReadStatus::Accepted;
     if (!readConsoleLine(console)) {
-        status = READ_END_OF_INPUT;
+        status = ReadStatus::EndOfInput;
     } else {
         FieldCursor cursor(console.line);
-        for (int i = 0; i < count && status == READ_ACCEPTED; ++i) {
+        for (int i = 0; i < count && status == ReadStatus::Accepted; ++i) {
             const AnswerField& field = fields[i];
             switch (field.kind) {
                 case FieldKind::Integer:
@@ -107,16 +119,17 @@ ReadStatus readAnswer(Console& console, const AnswerField* fields, int count, bo
             }
         }
     }
-    if (status == READ_ACCEPTED) {
+    if (status == ReadStatus::Accepted) {
         state.lineOpen = false;
         return status;
     }
     if (guarded) return status;
-    fatalError(console, status == READ_END_OF_INPUT ? ERROR_END_OF_INPUT : status, "READ", "CON");
+    fatalError(console, status == ReadStatus::EndOfInput ? ReadStatus::InputEnded : status,
+               OPERATION_READ, CONSOLE_UNIT);
 }
 
 ReadStatus stopAtEndOfInput(Console& console, ReadStatus status) {
-    if (status == READ_END_OF_INPUT) stopProgram(console);
+    if (status == ReadStatus::EndOfInput) stopProgram(console);
     return status;
 }
 
@@ -126,7 +139,7 @@ ReadStatus readIntegers(Console& console, int16_t (&values)[3], bool guarded) {
                                    {FieldKind::Integer, INTEGER_FIELD_WIDTH, &read[1]},
                                    {FieldKind::Integer, INTEGER_FIELD_WIDTH, &read[2]}};
     const ReadStatus status = readAnswer(console, fields, 3, guarded);
-    if (status == READ_ACCEPTED) {
+    if (status == ReadStatus::Accepted) {
         for (int i = 0; i < 3; ++i) values[i] = read[i];
     }
     return status;
@@ -138,7 +151,7 @@ ReadStatus readReals(Console& console, float (&values)[3], bool guarded) {
                                    {FieldKind::Real, REAL_FIELD_WIDTH, nullptr, &read[1]},
                                    {FieldKind::Real, REAL_FIELD_WIDTH, nullptr, &read[2]}};
     const ReadStatus status = readAnswer(console, fields, 3, guarded);
-    if (status == READ_ACCEPTED) {
+    if (status == ReadStatus::Accepted) {
         for (int i = 0; i < 3; ++i) values[i] = read[i];
     }
     return status;
@@ -149,46 +162,21 @@ ReadStatus readText(Console& console, char* text, int length, bool guarded) {
     return readAnswer(console, &field, 1, guarded);
 }
 
-std::string_view errorDescription(int number) {
-    struct Description {
-        int number;
-        std::string_view text;
-    };
-    static constexpr Description DESCRIPTIONS[] = {
-        {6100, "integer value out of range"},
-        {6101, "invalid character in integer"},
-        {6102, "invalid real: second decimal point"},
-        {6103, "invalid character in real"},
-        {6104, "real value out of range"},
-        {6302, "radix base given twice"},
-        {6303, "radix base outside 2 to 36"},
-        {6414, "access denied"},
-        {6415, "file already exists"},
-        {6416, "file not found"},
-        {6417, "too many open files"},
-        {6421, "write refused: access denied"},
-        {6422, "disk full"},
-        {6501, "end of file encountered"},
-        {6601, "data file holds values outside the table"},
-    };
-    for (const Description& d : DESCRIPTIONS) {
-        if (d.number == number) return d.text;
-    }
-    return "input/output error";
-}
-
-void writeErrorReport(Console& console, int number, std::string_view operation,
+void writeErrorReport(Console& console, ReadStatus status, std::string_view operation,
                       std::string_view unit) {
+    const int number = errorNumber(status);
+    assert(number >= 6000 && number <= 6999 && "the fatal report shows an error number E6nnn");
     const char code[5] = {'E', char('0' + number / 1000 % 10), char('0' + number / 100 % 10),
                           char('0' + number / 10 % 10), char('0' + number % 10)};
     console.out.flush();
     std::ostream& err = console.err;
-    err << "\r\nrun-time error " << std::string_view(code, 5) << ": " << operation << '(' << unit
-        << ")\r\n- " << errorDescription(number) << "\r\n";
+    err << LINE_END << REPORT_LEAD << std::string_view(code, 5) << ": " << operation << '(' << unit
+        << ")\r\n- " << errorDescription(status) << "\r\n";
     err.flush();
 }
 
-void fatalError(Console& console, int number, std::string_view operation, std::string_view unit) {
+void fatalError(Console& console, ReadStatus number, std::string_view operation,
+                std::string_view unit) {
     writeErrorReport(console, number, operation, unit);
     closeFiles(console);
     throw ProgramExit{1};
@@ -196,7 +184,8 @@ void fatalError(Console& console, int number, std::string_view operation, std::s
 
 void stopProgram(Console& console) {
     if (console.state.lineOpen) writeConsole(console, LINE_END);
-    writeConsole(console, "Stop - Program terminated.\r\n");
+    writeConsole(console, STOP_MESSAGE);
+    writeConsole(console, LINE_END);
     console.out.flush();
     closeFiles(console);
     throw ProgramExit{0};

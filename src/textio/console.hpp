@@ -7,14 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "textio/read_status.hpp"
+
 namespace kelmora {
 
 struct Screen;
-
-// Status of a guarded read: 0 accepted, -1 end of input, 6000 or more a refused answer.
-using ReadStatus = int;
-inline constexpr ReadStatus READ_ACCEPTED = 0;
-inline constexpr ReadStatus READ_END_OF_INPUT = -1;
+struct DataFile;
 
 struct ConsoleState {
     bool lineOpen = false;  // a line has been written and its line break is still owed
@@ -35,10 +33,9 @@ struct Console {
     std::istream& in;                     // answer lines
     std::ostream& out;                    // shown lines, the stop message
     std::ostream& err;                    // the fatal report
-    Screen* screen = nullptr;             // the screen that follows console output, if any
-    void (*closeFiles)(void*) = nullptr;  // closes the data file at every program end
-    void* closeFilesContext = nullptr;
-    std::string line;  // the last answer line read (capacity kept from start-up)
+    Screen* screen = nullptr;      // the screen that follows console output, if any
+    DataFile* dataFile = nullptr;  // the run's data file, closed at every program end
+    std::string line;              // the last answer line read (capacity kept from start-up)
 };
 
 // The three kinds of answer field.
@@ -90,20 +87,15 @@ bool readConsoleLine(Console& console);
 
 // Writes the fatal report to standard error, closes the files and ends the run with exit
 // code 1. `operation` is "READ", "WRITE" or "OPEN"; `unit` is "CON" or the file name.
-[[noreturn]] void fatalError(Console& console, int number, std::string_view operation,
+[[noreturn]] void fatalError(Console& console, ReadStatus number, std::string_view operation,
                              std::string_view unit);
 
-// The one-line description of an error number in the fatal report.
-std::string_view errorDescription(int number);
+// Writes the fatal report's bytes to standard error without ending the run (used where a
+// failed store is reported and the name asked again).
+void writeErrorReport(Console& console, ReadStatus number, std::string_view operation,
+                      std::string_view unit);
 
 // The normal end: "Stop - Program terminated." on a fresh line, files closed, exit code 0.
 [[noreturn]] void stopProgram(Console& console);
 
-}  // namespace kelmora
-
-namespace kelmora {
-// Writes the fatal report's bytes to standard error without ending the run (used where a
-// failed store is reported and the name asked again).
-void writeErrorReport(Console& console, int number, std::string_view operation,
-                      std::string_view unit);
 }  // namespace kelmora

@@ -13,33 +13,33 @@ namespace kelmora {
 namespace {
 
 // The error number of a failed open, by the system's error code.
-int openErrorNumber(int systemError) {
+ReadStatus openErrorNumber(int systemError) {
     switch (systemError) {
         case EEXIST:
-            return ERROR_FILE_EXISTS;
+            return ReadStatus::FileExists;
         case ENOENT:
         case ENOTDIR:
         case ENAMETOOLONG:
-            return ERROR_FILE_NOT_FOUND;  // the file, or a folder on its way, does not exist
+            return ReadStatus::FileNotFound;  // the file, or a folder on its way, does not exist
         case EMFILE:
         case ENFILE:
-            return ERROR_TOO_MANY_FILES;
+            return ReadStatus::TooManyFiles;
         case ENOSPC:
         case EDQUOT:
-            return ERROR_DISK_FULL;
+            return ReadStatus::DiskFull;
         default:
-            return ERROR_ACCESS_DENIED;  // permissions, read-only file systems, folders, loops
+            return ReadStatus::AccessDenied;  // permissions, read-only file systems, folders, loops
     }
 }
 
-// Opens the existing disk file file.name for reading. Returns 0 or the error number.
-int openForReading(DataFile& file) {
+// Opens the existing disk file file.name for reading. Returns Accepted or the error.
+ReadStatus openForReading(DataFile& file) {
     const int fd = ::open(file.name.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return openErrorNumber(errno);
     struct stat status {};
     if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
         ::close(fd);
-        return ERROR_ACCESS_DENIED;  // a folder is no data file
+        return ReadStatus::AccessDenied;  // a folder is no data file
     }
     file.file = ::fdopen(fd, "rb");
     if (file.file == nullptr) {
@@ -47,12 +47,12 @@ int openForReading(DataFile& file) {
         ::close(fd);
         return openErrorNumber(error);
     }
-    return 0;
+    return ReadStatus::Accepted;
 }
 
 // Creates the disk file file.name, which must not exist yet (a symbolic link of that name,
-// dangling or not, counts as existing). Returns 0 or the error number.
-int createForStoring(DataFile& file) {
+// dangling or not, counts as existing). Returns Accepted or the error.
+ReadStatus createForStoring(DataFile& file) {
     const int fd = ::open(file.name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return openErrorNumber(errno);
     file.created = true;
@@ -64,37 +64,39 @@ int createForStoring(DataFile& file) {
         file.created = false;
         return openErrorNumber(error);
     }
-    return 0;
+    return ReadStatus::Accepted;
 }
 
 }  // namespace
 
-int openDataFile(DataFile& file, Console& console, RunState& run, FileAccess access) {
+ReadStatus openDataFile(DataFile& file, Console& console, const RunState& run,
+                        FileAccess access) {
     closeDataFile(file);
     chooseFileName(file, console, run);
     file.access = access;
     switch (deviceOfName(file.name)) {
         case NamedDevice::Console:
             file.target = FileTarget::Console;
-            return 0;
+            return ReadStatus::Accepted;
         case NamedDevice::ErrorOutput:
-            if (access == FileAccess::Read) return ERROR_ACCESS_DENIED;  // it cannot be read
+            if (access == FileAccess::Read) return ReadStatus::AccessDenied;  // it cannot be read
             file.target = FileTarget::ErrorOutput;
-            return 0;
+            return ReadStatus::Accepted;
         case NamedDevice::Null:
             file.target = FileTarget::Null;
-            return 0;
+            return ReadStatus::Accepted;
         case NamedDevice::Unavailable:
-            return ERROR_ACCESS_DENIED;
+            return ReadStatus::AccessDenied;
         case NamedDevice::None:
             break;
     }
     // A NUL inside a typed name would cut the name the system sees: no such file is reached.
     if (file.name.find('\0') != std::string::npos) {
-        return access == FileAccess::Read ? ERROR_FILE_NOT_FOUND : ERROR_ACCESS_DENIED;
+        return access == FileAccess::Read ? ReadStatus::FileNotFound : ReadStatus::AccessDenied;
     }
-    const int status = access == FileAccess::Read ? openForReading(file) : createForStoring(file);
-    if (status == 0) file.target = FileTarget::Disk;
+    const ReadStatus status =
+        access == FileAccess::Read ? openForReading(file) : createForStoring(file);
+    if (status == ReadStatus::Accepted) file.target = FileTarget::Disk;
     return status;
 }
 

@@ -6,18 +6,22 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/run_state.hpp"
+#include "records/run_state.hpp"
 #include "textio/console.hpp"
+#include "textio/number_format.hpp"
+#include "textio/read_status.hpp"
 
 namespace kelmora {
 
-inline constexpr int ERROR_ACCESS_DENIED = 6414;   // opening refused
-inline constexpr int ERROR_FILE_EXISTS = 6415;     // a file to be stored exists already
-inline constexpr int ERROR_FILE_NOT_FOUND = 6416;  // a file to be read does not exist
-inline constexpr int ERROR_TOO_MANY_FILES = 6417;  // no file handle left
-inline constexpr int ERROR_WRITE_REFUSED = 6421;   // writing refused by the system
-inline constexpr int ERROR_DISK_FULL = 6422;       // the disk is full while writing
-inline constexpr int ERROR_OUTSIDE_TABLE = 6601;   // a data file names values outside the table
+// The header line, 26 characters, written and read by these fields (the point lines are table
+// lines, whose fields table_lines.hpp gives).
+inline constexpr std::string_view HEADER_MARK = "..";  // columns 1-2, passed over on reading
+inline constexpr int HEADER_FORMAT_WIDTH = 2;          // each of the three notation codes
+inline constexpr int HEADER_UNIT_WIDTH = 1;            // the unit letter
+inline constexpr NumberField HEADER_FACTOR_FIELD = {5, 3};
+inline constexpr int HEADER_COUNT_WIDTH = 3;  // pointCount
+inline constexpr int HEADER_FLAG_WIDTH = 3;   // hasOtherReference
+inline constexpr NumberField HEADER_REFERENCE_FIELD = {6, 1};
 
 enum class FileAccess : uint8_t { Read, Store };
 
@@ -38,13 +42,14 @@ struct DataFile {
 
 // Connects the data file named by run.fileName (trimmed; a blank name takes the next
 // command-line argument or asks for one). Closes any earlier connection first. Storing
-// creates a new file only. Returns 0 or the error number; the caller decides whether a
+// creates a new file only. Returns Accepted or the error; the caller decides whether a
 // failure is fatal (reading) or reported and asked again (storing).
-int openDataFile(DataFile& file, Console& console, RunState& run, FileAccess access);
+ReadStatus openDataFile(DataFile& file, Console& console, const RunState& run, FileAccess access);
 
 // Writes the header, title, other-reference line, heading, dashes and one line per point,
-// each ending in CR LF, and makes sure they reach the disk. Returns 0 or the error number.
-int writeDataFile(DataFile& file, Console& console, const RunState& run, const PointTable& table);
+// each ending in CR LF, and makes sure they reach the disk. Returns Accepted or the error.
+ReadStatus writeDataFile(DataFile& file, Console& console, const RunState& run,
+                         const PointTable& table);
 
 // Fills the run state and the points that the file's lines name. Any failure is the fatal
 // report (operation "READ", the file name).

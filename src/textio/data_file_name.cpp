@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/screen.hpp"
-#include "textio/answer_fields.hpp"
+#include "textio/prompts.hpp"
 
 namespace kelmora {
 namespace {
@@ -37,23 +36,18 @@ bool takeArgument(DataFile& file) {
 }
 
 // Asks "File name missing or blank - please enter file name" / "UNIT 2? " until a name that
-// is not blank is typed. Afterwards no console line is open.
+// is not blank is typed, by the console rules for a question and its answer: a line still
+// open is ended first, the name is typed behind "UNIT 2? ", and afterwards no line is open.
+// The end of input is the fatal report.
 void askFileName(DataFile& file, Console& console) {
-    static constexpr char QUESTION[] = {
-        '\r', '\n', 'U', 'N', 'I', 'T', ' ', char('0' + DATA_FILE_UNIT), '?', ' '};
-    if (console.state.lineOpen) writeConsole(console, "\r\n");
     for (;;) {
-        writeConsole(console, Q_MISSING_FILE_NAME);
-        writeConsole(console, std::string_view(QUESTION, sizeof QUESTION));
-        console.state.lineOpen = true;
-        console.state.keepLine = true;
-        console.out.flush();
-        if (console.screen != nullptr) screenBeforeAnswer(*console.screen);
-        if (!readConsoleLine(console)) fatalError(console, ERROR_END_OF_INPUT, "READ", "CON");
-        console.state.lineOpen = false;
-        console.state.keepLine = false;
-        const std::string_view name =
-            trimFileName(std::string_view(console.line).substr(0, QUESTION_NAME_LENGTH));
+        showIndentedLine(console, Q_MISSING_FILE_NAME, 1);
+        LineText unitPrompt;
+        unitPrompt.skip(1).literal(Q_FILE_NAME_UNIT);
+        showLine(console, unitPrompt.view(), true);
+        char typed[QUESTION_NAME_LENGTH];
+        readText(console, typed, QUESTION_NAME_LENGTH, false);
+        const std::string_view name = trimFileName(std::string_view(typed, QUESTION_NAME_LENGTH));
         if (!name.empty()) {
             file.name.assign(name);
             return;

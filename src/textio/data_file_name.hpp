@@ -5,17 +5,14 @@
 #include <cstdint>
 #include <string_view>
 
-#include "dialogue/run_state.hpp"
+#include "records/run_state.hpp"
 #include "textio/console.hpp"
 #include "textio/data_file.hpp"
 
 namespace kelmora {
 
-inline constexpr int DATA_FILE_UNIT = 2;         // the unit number the file-name question shows
 inline constexpr int ARGUMENT_NAME_LENGTH = 79;  // characters of a command-line argument taken
 inline constexpr int QUESTION_NAME_LENGTH = 78;  // characters of a name typed at the question
-inline constexpr std::string_view Q_MISSING_FILE_NAME =
-    "File name missing or blank - please enter file name";
 
 // What a name reaches on this platform.
 enum class NamedDevice : uint8_t {

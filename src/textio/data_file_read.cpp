@@ -3,6 +3,8 @@
 #include "textio/answer_fields.hpp"
 #include "textio/data_file.hpp"
 #include "textio/data_file_lines.hpp"
+#include "textio/prompts.hpp"
+#include "textio/table_lines.hpp"
 
 namespace kelmora {
 namespace {
@@ -19,15 +21,6 @@ struct Header {
     float otherReference = 0.0f;
 };
 
-// The point line's fields after its number: frequency and data columns 1 to 6, with the
-// width and implied decimals of each.
-struct PointField {
-    int width;
-    int impliedDecimals;
-};
-inline constexpr PointField POINT_FIELDS[7] = {{9, 3},  {12, 4}, {12, 4}, {11, 3},
-                                               {11, 3}, {11, 3}, {11, 3}};
-inline constexpr int POINT_NUMBER_WIDTH = 3;
 
 // Reads the next line of the connected file or device. Returns false at its end.
 bool readRecord(DataFile& file, Console& console, DataLine& line) {
@@ -46,28 +39,31 @@ bool readRecord(DataFile& file, Console& console, DataLine& line) {
     return false;
 }
 
-[[noreturn]] void readFailure(DataFile& file, Console& console, int number) {
-    fatalError(console, number, "READ", file.name);
+[[noreturn]] void readFailure(DataFile& file, Console& console, ReadStatus number) {
+    fatalError(console, number, OPERATION_READ, file.name);
 }
 
 // Reads the next line, or fails with the end of the file.
 void requireRecord(DataFile& file, Console& console, DataLine& line) {
-    if (!readRecord(file, console, line)) readFailure(file, console, ERROR_END_OF_INPUT);
+    if (!readRecord(file, console, line)) readFailure(file, console, ReadStatus::InputEnded);
 }
 
-// Cuts the header line into its fields. Returns 0 or the error number of the first field
+// Cuts the header line into its fields. Returns Accepted or the error of the first field
 // that cannot be read.
-int readHeader(std::string_view text, Header& header) {
+ReadStatus readHeader(std::string_view text, Header& header) {
     FieldCursor cursor(text);
-    cursor.skip(2);
-    if (const int status = cursor.integer(2, header.inputFormat)) return status;
-    if (const int status = cursor.integer(2, header.outputFormat1)) return status;
-    if (const int status = cursor.integer(2, header.outputFormat2)) return status;
-    cursor.text(&header.unitLetter, 1);
-    if (const int status = cursor.real(5, 3, header.frequencyFactor)) return status;
-    if (const int status = cursor.integer(3, header.pointCount)) return status;
-    if (const int status = cursor.integer(3, header.hasOtherReference)) return status;
-    return cursor.real(6, 1, header.otherReference);
+    cursor.skip(int(HEADER_MARK.size()));
+    ReadStatus status = cursor.integer(HEADER_FORMAT_WIDTH, header.inputFormat);
+    if (status == ReadStatus::Accepted) status = cursor.integer(HEADER_FORMAT_WIDTH, header.outputFormat1);
+    if (status == ReadStatus::Accepted) status = cursor.integer(HEADER_FORMAT_WIDTH, header.outputFormat2);
+    if (status != ReadStatus::Accepted) return status;
+    cursor.text(&header.unitLetter, HEADER_UNIT_WIDTH);
+    status = cursor.real(HEADER_FACTOR_FIELD.width, HEADER_FACTOR_FIELD.digits, header.frequencyFactor);
+    if (status == ReadStatus::Accepted) status = cursor.integer(HEADER_COUNT_WIDTH, header.pointCount);
+    if (status == ReadStatus::Accepted) status = cursor.integer(HEADER_FLAG_WIDTH, header.hasOtherReference);
+    if (status != ReadStatus::Accepted) return status;
+    return cursor.real(HEADER_REFERENCE_FIELD.width, HEADER_REFERENCE_FIELD.digits,
+                       header.otherReference);
 }
 
 // Whether the table can hold what the header describes: notation codes 1 to 10 and at most
@@ -93,14 +89,16 @@ void storeHeader(const Header& header, RunState& run) {
 void readPointLine(DataFile& file, Console& console, std::string_view text, PointTable& table) {
     FieldCursor cursor(text);
     int16_t number = 0;
-    int status = cursor.integer(POINT_NUMBER_WIDTH, number);
-    if (status != 0) readFailure(file, console, status);
-    if (number < 1 || number > MAX_POINTS) readFailure(file, console, ERROR_OUTSIDE_TABLE);
+    ReadStatus status = cursor.integer(POINT_NUMBER_WIDTH, number);
+    if (status != ReadStatus::Accepted) readFailure(file, console, status);
+    if (number < 1 || number > MAX_POINTS) readFailure(file, console, ReadStatus::OutsideTable);
     float values[7] = {};
-    for (int i = 0; i < 7; ++i) {
-        status = cursor.real(POINT_FIELDS[i].width, POINT_FIELDS[i].impliedDecimals, values[i]);
-        if (status != 0) readFailure(file, console, status);
+    status = cursor.real(TABLE_FREQUENCY_FIELD.width, TABLE_FREQUENCY_FIELD.digits, values[0]);
+    for (int column = 1; column <= 6 && status == ReadStatus::Accepted; ++column) {
+        const NumberField field = VALUE_FIELDS[column];
+        status = cursor.real(field.width, field.digits, values[column]);
     }
+    if (status != ReadStatus::Accepted) readFailure(file, console, status);
     TablePoint& point = table.point[size_t(number)];
     point.frequency = values[0];
     for (int column = 1; column <= 6; ++column) point.value[size_t(column)] = values[column];
@@ -112,9 +110,9 @@ void readDataFile(DataFile& file, Console& console, RunState& run, PointTable& t
     DataLine line;
     requireRecord(file, console, line);
     Header header;
-    const int status = readHeader(line.view(), header);
-    if (status != 0) readFailure(file, console, status);
-    if (!headerFitsTable(header)) readFailure(file, console, ERROR_OUTSIDE_TABLE);
+    const ReadStatus status = readHeader(line.view(), header);
+    if (status != ReadStatus::Accepted) readFailure(file, console, status);
+    if (!headerFitsTable(header)) readFailure(file, console, ReadStatus::OutsideTable);
     storeHeader(header, run);
 
     requireRecord(file, console, line);

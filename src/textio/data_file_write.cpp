@@ -14,13 +14,13 @@ namespace {
 inline constexpr std::string_view LINE_END = "\r\n";
 
 // The error number of a refused write, by the system's error code.
-int writeErrorNumber(int systemError) {
+ReadStatus writeErrorNumber(int systemError) {
     switch (systemError) {
         case ENOSPC:
         case EDQUOT:
-            return ERROR_DISK_FULL;
+            return ReadStatus::DiskFull;
         default:
-            return ERROR_WRITE_REFUSED;  // access denied, and every other refusal
+            return ReadStatus::WriteRefused;  // access denied, and every other refusal
     }
 }
 
@@ -32,8 +32,9 @@ public:
     // Writes one line and its line end (a disk file) or shows it as a console line (the
     // console and error output devices: its first character is the control character).
     void put(std::string_view record);
-    // Makes sure everything written has reached its destination. Returns 0 or the error.
-    int finish();
+    // Makes sure everything written has reached its destination. Returns Accepted or the
+    // error.
+    ReadStatus finish();
 
 private:
     void putDisk(std::string_view bytes);
@@ -42,11 +43,11 @@ private:
     DataFile& file_;
     Console& console_;
     bool errorLineOpen_ = false;  // a line on the error output still owes its line break
-    int status_ = 0;
+    ReadStatus status_ = ReadStatus::Accepted;
 };
 
 void RecordWriter::put(std::string_view record) {
-    if (status_ != 0) return;
+    if (status_ != ReadStatus::Accepted) return;
     switch (file_.target) {
         case FileTarget::Disk:
             putDisk(record);
@@ -61,13 +62,13 @@ void RecordWriter::put(std::string_view record) {
         case FileTarget::Null:
             break;
         case FileTarget::None:
-            status_ = ERROR_WRITE_REFUSED;
+            status_ = ReadStatus::WriteRefused;
             break;
     }
 }
 
 void RecordWriter::putDisk(std::string_view bytes) {
-    if (status_ != 0) return;
+    if (status_ != ReadStatus::Accepted) return;
     if (std::fwrite(bytes.data(), 1, bytes.size(), file_.file) != bytes.size()) {
         status_ = writeErrorNumber(errno);
     }
@@ -81,12 +82,12 @@ void RecordWriter::putErrorOutput(std::string_view record) {
     errorLineOpen_ = true;
 }
 
-int RecordWriter::finish() {
+ReadStatus RecordWriter::finish() {
     switch (file_.target) {
         case FileTarget::Disk:
-            if (status_ == 0 && std::fflush(file_.file) != 0) status_ = writeErrorNumber(errno);
+            if (status_ == ReadStatus::Accepted && std::fflush(file_.file) != 0) status_ = writeErrorNumber(errno);
             // A file system that cannot sync (EINVAL) has nothing more to do.
-            if (status_ == 0 && ::fsync(fileno(file_.file)) != 0 && errno != EINVAL) {
+            if (status_ == ReadStatus::Accepted && ::fsync(fileno(file_.file)) != 0 && errno != EINVAL) {
                 status_ = writeErrorNumber(errno);
             }
             break;
@@ -109,21 +110,22 @@ int RecordWriter::finish() {
 // the other-reference flag and the other reference impedance: 26 characters.
 void buildHeaderLine(LineText& line, const RunState& run) {
     line.clear();
-    line.literal("..")
-        .integer(run.inputFormat, 2)
-        .integer(run.outputFormat1, 2)
-        .integer(run.outputFormat2, 2)
-        .text(std::string_view(&run.unitLetter, 1), 1)
-        .fixed(run.settings.frequencyFactor, 5, 3)
-        .integer(run.pointCount, 3)
-        .integer(run.hasOtherReference, 3)
-        .fixed(run.settings.otherReference, 6, 1);
+    line.literal(HEADER_MARK)
+        .integer(run.inputFormat, HEADER_FORMAT_WIDTH)
+        .integer(run.outputFormat1, HEADER_FORMAT_WIDTH)
+        .integer(run.outputFormat2, HEADER_FORMAT_WIDTH)
+        .text(std::string_view(&run.unitLetter, 1), HEADER_UNIT_WIDTH)
+        .fixed(run.settings.frequencyFactor, HEADER_FACTOR_FIELD)
+        .integer(run.pointCount, HEADER_COUNT_WIDTH)
+        .integer(run.hasOtherReference, HEADER_FLAG_WIDTH)
+        .fixed(run.settings.otherReference, HEADER_REFERENCE_FIELD);
 }
 
 }  // namespace
 
-int writeDataFile(DataFile& file, Console& console, const RunState& run, const PointTable& table) {
-    if (file.access != FileAccess::Store) return ERROR_WRITE_REFUSED;
+ReadStatus writeDataFile(DataFile& file, Console& console, const RunState& run,
+                         const PointTable& table) {
+    if (file.access != FileAccess::Store) return ReadStatus::WriteRefused;
     RecordWriter writer(file, console);
     LineText line;
     buildHeaderLine(line, run);

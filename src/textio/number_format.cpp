@@ -1,15 +1,13 @@
 #include "textio/number_format.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace kelmora {
 namespace {
-
-inline constexpr int MAX_KEPT_DIGITS = 7;  // significant digits ever shown of a real
 
 // The decimal digits of a single-precision value: |v| = 0.D1D2...Dn x 10^exponent.
 struct DecimalDigits {
@@ -33,16 +31,18 @@ DecimalDigits decimalDigits(float value) {
     d.negative = value < 0.0f;
     char text[40];
     const double magnitude = double(value < 0.0f ? -value : value);
-    const auto end =
-        std::to_chars(text, text + sizeof text - 1, magnitude, std::chars_format::scientific, 15)
-            .ptr;
-    *end = '\0';
+    const char* end =
+        std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 15).ptr;
     // text is "D.DDDDDDDDDDDDDDDe+XX", correctly rounded from the exact binary value
+    const char* e = std::find(static_cast<const char*>(text), end, 'e');
     d.digit[0] = text[0];
     std::memcpy(d.digit + 1, text + 2, 15);
     d.count = 16;
     while (d.count > 1 && d.digit[d.count - 1] == '0') --d.count;
-    d.exponent = std::atoi(text + 18) + 1;
+    const char* exponent = e + 1;
+    if (*exponent == '+') ++exponent;  // from_chars takes a minus sign only
+    std::from_chars(exponent, end, d.exponent);
+    ++d.exponent;
     return d;
 }
 
@@ -68,6 +68,21 @@ bool roundDigits(DecimalDigits& d, int keep) {
     return true;
 }
 
+// Writes the exponent form of rounded digits: "-" for a negative value, ".", `digits` digits,
+// "E", the sign of the exponent and its two digits. Returns the number of characters.
+int writeExponentForm(char* text, const DecimalDigits& d, int digits) {
+    int length = 0;
+    if (d.negative) text[length++] = '-';
+    text[length++] = '.';
+    for (int i = 0; i < digits; ++i) text[length++] = d.at(i);
+    text[length++] = 'E';
+    text[length++] = d.exponent < 0 ? '-' : '+';
+    const int magnitude = d.exponent < 0 ? -d.exponent : d.exponent;
+    text[length++] = char('0' + magnitude / 10);
+    text[length++] = char('0' + magnitude % 10);
+    return length;
+}
+
 // Right-aligns `text` in `width` characters, or fills them with asterisks when too long.
 void place(char* out, const char* text, int length, int width) {
     if (length > width) {
@@ -81,13 +96,17 @@ void place(char* out, const char* text, int length, int width) {
 }  // namespace
 
 void formatInteger(char* out, long value, int width) {
+    assert(width >= 1 && width <= MAX_FIELD_WIDTH && "a field no layout asks for");
     char text[32];
     const int length = std::snprintf(text, sizeof text, "%ld", value);
     place(out, text, length, width);
 }
 
 void formatFixed(char* out, float value, int width, int decimals) {
-    char text[64];
+    assert(width >= 1 && width <= MAX_FIELD_WIDTH && "a field no layout asks for");
+    assert(decimals >= 0 && decimals <= MAX_DECIMALS && "more decimals than any layout shows");
+    // sign, at most 39 integer digits of a float, the point and the decimals
+    char text[1 + 39 + 1 + MAX_DECIMALS];
     int length = 0;
     DecimalDigits d = decimalDigits(value);
     if (d.exponent < -decimals) {
@@ -100,10 +119,6 @@ void formatFixed(char* out, float value, int width, int decimals) {
     roundDigits(d, std::min(d.exponent + decimals, MAX_KEPT_DIGITS));
     if (d.negative) text[length++] = '-';
     const int integerDigits = std::max(d.exponent, 0);
-    if (integerDigits + decimals + 2 > int(sizeof text)) {
-        place(out, text, int(sizeof text), width);  // far too wide for any field
-        return;
-    }
     for (int i = 0; i < integerDigits; ++i) text[length++] = d.at(i);
     text[length++] = '.';
     for (int p = 1; p <= decimals; ++p) text[length++] = d.at(d.exponent + p - 1);
@@ -111,6 +126,8 @@ void formatFixed(char* out, float value, int width, int decimals) {
 }
 
 void formatGeneral(char* out, float value, int width, int digits) {
+    assert(width >= 1 && width <= MAX_FIELD_WIDTH && "a field no layout asks for");
+    assert(digits >= 1 && digits <= MAX_KEPT_DIGITS && "more digits than a real keeps");
     char text[64];
     int length = 0;
     DecimalDigits d = decimalDigits(value);
@@ -124,15 +141,18 @@ void formatGeneral(char* out, float value, int width, int digits) {
         for (int p = 0; p < decimalsShown; ++p) text[length++] = d.at(d.exponent + p);
         for (int i = 0; i < 4; ++i) text[length++] = ' ';
     } else {
-        text[length++] = '.';
-        for (int i = 0; i < digits; ++i) text[length++] = d.at(i);
-        text[length++] = 'E';
-        text[length++] = d.exponent < 0 ? '-' : '+';
-        const int magnitude = d.exponent < 0 ? -d.exponent : d.exponent;
-        text[length++] = char('0' + magnitude / 10);
-        text[length++] = char('0' + magnitude % 10);
+        length = writeExponentForm(text, d, digits);
     }
     place(out, text, length, width);
+}
+
+void formatExponent(char* out, float value, int width, int digits) {
+    assert(width >= 1 && width <= MAX_FIELD_WIDTH && "a field no layout asks for");
+    assert(digits >= 1 && digits <= MAX_KEPT_DIGITS && "more digits than a real keeps");
+    char text[64];
+    DecimalDigits d = decimalDigits(value);
+    roundDigits(d, digits);
+    place(out, text, writeExponentForm(text, d, digits), width);
 }
 
 std::string formatIntegerText(long value, int width) {
@@ -154,21 +174,21 @@ std::string formatGeneralText(float value, int width, int digits) {
 }
 
 char* LineText::reserve(int count) {
-    count = std::min(count, MAX_LINE_LENGTH - length_);
+    assert(count >= 0 && length_ + count <= MAX_LINE_LENGTH && "a layout longer than any line");
     char* at = buffer_ + length_;
     length_ += count;
     return at;
 }
 
 LineText& LineText::literal(std::string_view value) {
-    const int count = std::min(int(value.size()), MAX_LINE_LENGTH - length_);
-    std::memcpy(reserve(count), value.data(), size_t(count));
+    std::memcpy(reserve(int(value.size())), value.data(), value.size());
     return *this;
 }
 
-LineText& LineText::skip(int count) {
-    count = std::min(count, MAX_LINE_LENGTH - length_);
-    std::memset(reserve(count), ' ', size_t(count));
+LineText& LineText::skip(int count) { return repeat(' ', count); }
+
+LineText& LineText::repeat(char c, int count) {
+    std::memset(reserve(count), c, size_t(count));
     return *this;
 }
 
@@ -179,19 +199,16 @@ LineText& LineText::text(std::string_view value, int width) {
 }
 
 LineText& LineText::integer(long value, int width) {
-    if (width > MAX_FIELD_WIDTH || width > MAX_LINE_LENGTH - length_) return skip(width);
     formatInteger(reserve(width), value, width);
     return *this;
 }
 
 LineText& LineText::fixed(float value, int width, int decimals) {
-    if (width > MAX_FIELD_WIDTH || width > MAX_LINE_LENGTH - length_) return skip(width);
     formatFixed(reserve(width), value, width, decimals);
     return *this;
 }
 
 LineText& LineText::general(float value, int width, int digits) {
-    if (width > MAX_FIELD_WIDTH || width > MAX_LINE_LENGTH - length_) return skip(width);
     formatGeneral(reserve(width), value, width, digits);
     return *this;
 }

@@ -11,7 +11,7 @@ namespace {
 void appendEntryFields(LineText& line, std::string_view lead, std::string_view afterUnit,
                        const RunState& run) {
     line.literal(lead)
-        .literal("Freq/")
+        .literal(ENTRY_FREQUENCY)
         .text(std::string_view(&run.unitLetter, 1), 1)
         .literal(afterUnit)
         .literal(formatHeading(run.inputFormat, 1))
@@ -21,14 +21,16 @@ void appendEntryFields(LineText& line, std::string_view lead, std::string_view a
 
 }  // namespace
 
+std::string_view errorDescription(ReadStatus status) {
+    for (const ErrorDescription& d : ERROR_DESCRIPTIONS) {
+        if (d.status == status) return d.text;
+    }
+    return UNKNOWN_ERROR_DESCRIPTION;
+}
+
 void showBanner(Console& console) {
     static constexpr std::string_view ITEMS[] = {
-        " ",
-        " ",
-        "Program Kelmora to convert impedance formats",
-        "============================================",
-        "                by Quennibarlostrum",
-        " ",
+        " ", " ", BANNER_TITLE, BANNER_RULE, BANNER_AUTHOR, " ",
     };
     LineText line;
     for (std::string_view item : ITEMS) {
@@ -41,7 +43,7 @@ void showBanner(Console& console) {
 void showNotationList(Console& console, bool heading) {
     if (heading) {
         showLine(console, EMPTY_OUTPUT_LINE);
-        showLine(console, " Choose impedance formats:");
+        showIndentedLine(console, NOTATION_LIST_HEADING, 1);
     }
     LineText line;
     for (const ImpedanceFormat& format : FORMAT_CATALOGUE) {
@@ -55,29 +57,34 @@ void showNotationList(Console& console, bool heading) {
     }
 }
 
-void showIndentedLine(Console& console, std::string_view text) {
+void showIndentedLine(Console& console, std::string_view text, int blanks) {
     LineText line;
-    line.skip(6).literal(text);
+    line.skip(blanks).literal(text);
     showLine(console, line.view());
+}
+
+void showChangeMenu(Console& console, bool hasTitle) {
+    for (std::string_view text : CHANGE_MENU_LINES) showIndentedLine(console, text);
+    if (hasTitle) showIndentedLine(console, CHANGE_MENU_TITLE_LINE);
 }
 
 void showMenuSpacer(Console& console) { showIndentedLine(console, " "); }
 
 void showTitleQuestion(Console& console) {
     showLine(console, EMPTY_OUTPUT_LINE);
-    showLine(console, " Title line:");
+    showIndentedLine(console, Q_TITLE, 1);
 }
 
 void showSingleEntryPrompt(Console& console, const RunState& run) {
     LineText line;
-    appendEntryFields(line, " ", "Hz,", run);
-    line.literal(" = ");
+    appendEntryFields(line, " ", SINGLE_ENTRY_HERTZ, run);
+    line.literal(SINGLE_ENTRY_EQUALS);
     showLine(console, line.view(), true);
 }
 
 void showTableEntryHeading(Console& console, const RunState& run) {
     LineText line;
-    appendEntryFields(line, " Point #: ", "Hz ,", run);
+    appendEntryFields(line, TABLE_ENTRY_LEAD, TABLE_ENTRY_HERTZ, run);
     showLine(console, line.view());
 }
 

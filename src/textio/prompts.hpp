@@ -1,15 +1,41 @@
-// The console layouts that carry no table numbers: banner, notation list, indented lines,
-// the question texts, the single-entry prompt, the table-entry heading and the line prompt.
+// Every text the program shows, in one place: the banner, the menu lines, the questions, the
+// words of the table layouts, the plot's labels and messages, the fatal report's words and
+// descriptions, the stop message and the usage. Grep for a line seen on the screen and it is
+// here, whole. Below the texts: the console layouts that carry no table numbers (banner,
+// notation list, indented lines, the single-entry prompt, the table-entry heading and the
+// line prompt).
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
-#include "dialogue/run_state.hpp"
+#include "records/run_state.hpp"
 #include "textio/console.hpp"
+#include "textio/read_status.hpp"
 
 namespace kelmora {
 
+// The banner, each item shown after five blanks (written after six, the first one the
+// control character).
+inline constexpr std::string_view BANNER_TITLE = "Program Kelmora to convert impedance formats";
+inline constexpr std::string_view BANNER_RULE = "============================================";
+inline constexpr std::string_view BANNER_AUTHOR = "                by Quennibarlostrum";
+
+// Lines shown on their own.
+inline constexpr std::string_view NOTATION_LIST_HEADING = "Choose impedance formats:";
+inline constexpr std::string_view TABLE_ENTRY_LINE = "100 Points max; stop entries with 999";
+inline constexpr std::string_view STOP_MESSAGE = "Stop - Program terminated.";
+
+// The change menu, each line indented by five columns; the last only when a title exists.
+inline constexpr std::string_view CHANGE_MENU_LINES[] = {
+    "Change a line (RET)",
+    "add a line (1)",
+    "delete a line (2)",
+    "select other output formats (3)",
+};
+inline constexpr std::string_view CHANGE_MENU_TITLE_LINE = "change title (4)";
+
+// The questions, asked with the cursor left one blank behind them.
 inline constexpr std::string_view Q_SOURCE = "Enter new data (1) or read file (2) ?";
 inline constexpr std::string_view Q_FORMATS = "Formats of input (one), output (one or two) =";
 inline constexpr std::string_view Q_OUTPUT_FORMATS = "Formats of output (one or two) =";
@@ -29,16 +55,106 @@ inline constexpr std::string_view Q_FILE_NAME = "Filename =";
 inline constexpr std::string_view Q_PLOT_COLUMN = "Which data column to plot (1-6) ?";
 inline constexpr std::string_view Q_PLOT_MENU =
     "Recall data (RET), store (2), start fresh (4) or quit (5) ?";
+// Shown on its own line; the answer is typed on the next one.
 inline constexpr std::string_view Q_TITLE = "Title line:";
+// The question of a blank file name, and the unit prompt under it (the data file is unit 2).
+inline constexpr std::string_view Q_MISSING_FILE_NAME =
+    "File name missing or blank - please enter file name";
+inline constexpr std::string_view Q_FILE_NAME_UNIT = "UNIT 2? ";
+
+// The output line over the column question: the digits 1 to 6 over the six value columns.
+inline constexpr std::string_view COLUMN_NUMBER_LINE =
+    "                 1           2           3          4          5          6";
+
+// The words of the lines that show data (the numbers go between them).
+inline constexpr std::string_view OTHER_REFERENCE_LABEL = " Other reference impedance ZO=";
+inline constexpr std::string_view OTHER_REFERENCE_UNIT = " Ohm";
+inline constexpr std::string_view TABLE_HEADING_LEAD = "  # Freq/";
+inline constexpr std::string_view SINGLE_ENTRY_HEADING_LEAD = "   Freq/";
+inline constexpr std::string_view HEADING_HERTZ = "Hz";
+inline constexpr std::string_view ENTRY_FREQUENCY = "Freq/";
+inline constexpr std::string_view TABLE_ENTRY_LEAD = " Point #: ";
+inline constexpr std::string_view TABLE_ENTRY_HERTZ = "Hz ,";
+inline constexpr std::string_view SINGLE_ENTRY_HERTZ = "Hz,";
+inline constexpr std::string_view SINGLE_ENTRY_EQUALS = " = ";
+inline constexpr std::string_view SCALE_LINE_LABEL = " Data scaled by 10**";
+
+// The plot's unit label under the frequency axis: "F/", the unit letter, "Hz-->".
+inline constexpr std::string_view PLOT_UNIT_LEAD = "F/";
+inline constexpr std::string_view PLOT_UNIT_TAIL = "Hz-->";
+
+// The plot window's messages for a refused range.
+inline constexpr std::string_view WINDOW_XMIN = " xmin= ";
+inline constexpr std::string_view WINDOW_XMAX = " xmax= ";
+inline constexpr std::string_view WINDOW_X_EQUAL = " xmin can not equal xmax";
+inline constexpr std::string_view WINDOW_FOR_IOPT = " for iopt = ";
+inline constexpr std::string_view WINDOW_YMIN = " ymin =";
+inline constexpr std::string_view WINDOW_Y_EQUAL = " can not equal ";
+inline constexpr std::string_view WINDOW_YMAX = " ymax =";
+
+// The fatal report: "run-time error E6nnn: OPERATION(UNIT)", then "- " and the description.
+inline constexpr std::string_view REPORT_LEAD = "run-time error ";
+inline constexpr std::string_view OPERATION_READ = "READ";
+inline constexpr std::string_view OPERATION_WRITE = "WRITE";
+inline constexpr std::string_view OPERATION_OPEN = "OPEN";
+inline constexpr std::string_view CONSOLE_UNIT = "CON";
+
+// The one-line description of each error number in the fatal report.
+struct ErrorDescription {
+    ReadStatus status;
+    std::string_view text;
+};
+inline constexpr ErrorDescription ERROR_DESCRIPTIONS[] = {
+    {ReadStatus::IntegerRange, "integer value out of range"},
+    {ReadStatus::IntegerCharacter, "invalid character in integer"},
+    {ReadStatus::SecondPoint, "invalid real: second decimal point"},
+    {ReadStatus::RealCharacter, "invalid character in real"},
+    {ReadStatus::RealRange, "real value out of range"},
+    {ReadStatus::RadixTwice, "radix base given twice"},
+    {ReadStatus::RadixBase, "radix base outside 2 to 36"},
+    {ReadStatus::AccessDenied, "access denied"},
+    {ReadStatus::FileExists, "file already exists"},
+    {ReadStatus::FileNotFound, "file not found"},
+    {ReadStatus::TooManyFiles, "too many open files"},
+    {ReadStatus::WriteRefused, "write refused: access denied"},
+    {ReadStatus::DiskFull, "disk full"},
+    {ReadStatus::InputEnded, "end of file encountered"},
+    {ReadStatus::OutsideTable, "data file holds values outside the table"},
+};
+inline constexpr std::string_view UNKNOWN_ERROR_DESCRIPTION = "input/output error";
+
+// The description of an error number in the fatal report.
+std::string_view errorDescription(ReadStatus status);
+
+// Messages of the program's own, on standard error.
+inline constexpr std::string_view PLOT_IMAGE_FAILED = "kelmora: cannot write the plot image ";
+inline constexpr std::string_view UNKNOWN_OPTION = "kelmora: unknown option ";
+inline constexpr std::string_view VERSION_LEAD = "kelmora ";
+
+// The usage printed by --help (and, after the problem, for a refused option).
+inline constexpr std::string_view USAGE_TEXT =
+    "Usage: kelmora [OPTIONS] [--] [FILE...]\n"
+    "Converts the impedance of a one-port device between ten notations, as single\n"
+    "entries or tables of up to 100 frequency points, stores and reads data files and\n"
+    "plots one column against frequency.\n"
+    "\n"
+    "  FILE...            names taken in order for blank answers to \"Filename =\"\n"
+    "  --plot-png=FILE    write each plot as a 640x400 PNG picture: FILE, then FILE-2, ...\n"
+    "  --display=WHEN     show plots in the terminal: auto (default), terminal or none\n"
+    "  -h, --help         show this help and exit\n"
+    "  --version          show the version and exit\n";
 
 // The six banner lines.
 void showBanner(Console& console);
 // The ten notation lines; with `heading` first the empty line and "Choose impedance formats:".
 void showNotationList(Console& console, bool heading);
-// A text indented by five columns (six blanks, the first of them the control character).
-void showIndentedLine(Console& console, std::string_view text);
+// A text after `blanks` blanks, the first of them the control character: indented by five
+// columns with the usual six.
+void showIndentedLine(Console& console, std::string_view text, int blanks = 6);
 // The empty output line shown before the result menu (six blanks and a blank).
 void showMenuSpacer(Console& console);
+// The change-menu lines; "change title (4)" too when a title exists.
+void showChangeMenu(Console& console, bool hasTitle);
 // "Title line:" on its own line after an empty line; the answer goes on the next line.
 void showTitleQuestion(Console& console);
 // "Freq/" + unit + "Hz," + the input headings + " = ", the cursor behind it.

@@ -1,6 +1,7 @@
 #include "textio/table_lines.hpp"
 
 #include "convert/formats.hpp"
+#include "textio/prompts.hpp"
 
 namespace kelmora {
 namespace {
@@ -17,8 +18,9 @@ void appendHeadings(LineText& line, const RunState& run) {
 }
 
 void appendValues(LineText& line, const TablePoint& point) {
-    line.general(point.value[1], 12, 4).general(point.value[2], 12, 4);
-    for (int column = 3; column <= 6; ++column) line.general(point.value[column], 11, 3);
+    for (int column = 1; column <= 6; ++column) {
+        line.general(point.value[size_t(column)], VALUE_FIELDS[column]);
+    }
 }
 
 }  // namespace
@@ -30,46 +32,48 @@ void buildTitleLine(LineText& line, const RunState& run) {
 
 void buildOtherReferenceLine(LineText& line, float otherReference) {
     line.clear();
-    line.literal(" Other reference impedance ZO=").fixed(otherReference, 6, 1).literal(" Ohm");
+    line.literal(OTHER_REFERENCE_LABEL).fixed(otherReference, REFERENCE_FIELD).literal(OTHER_REFERENCE_UNIT);
 }
 
 void buildTableHeading(LineText& line, const RunState& run) {
     line.clear();
-    line.literal("  # Freq/").text(std::string_view(&run.unitLetter, 1), 1).literal("Hz");
+    line.literal(TABLE_HEADING_LEAD).text(std::string_view(&run.unitLetter, 1), 1).literal(HEADING_HERTZ);
     appendHeadings(line, run);
 }
 
 void buildDashLine(LineText& line) {
     line.clear();
-    for (int i = 0; i < 80; ++i) line.literal("-");
+    line.repeat('-', 80);
 }
 
 void buildTableLine(LineText& line, int pointNumber, const TablePoint& point) {
     line.clear();
-    line.integer(pointNumber, 3).fixed(point.frequency, 9, 3);
+    line.integer(pointNumber, POINT_NUMBER_WIDTH).fixed(point.frequency, TABLE_FREQUENCY_FIELD);
     appendValues(line, point);
 }
 
 void buildSingleEntryHeading(LineText& line, const RunState& run) {
     line.clear();
-    line.literal("   Freq/").text(std::string_view(&run.unitLetter, 1), 1).literal("Hz");
+    line.literal(SINGLE_ENTRY_HEADING_LEAD)
+        .text(std::string_view(&run.unitLetter, 1), 1)
+        .literal(HEADING_HERTZ);
     appendHeadings(line, run);
 }
 
 void buildSingleEntryDashLine(LineText& line) {
     line.clear();
-    for (int i = 0; i < 79; ++i) line.literal("-");
+    line.repeat('-', 79);
 }
 
 void buildSingleEntryLine(LineText& line, const TablePoint& point) {
     line.clear();
-    line.fixed(point.frequency, 11, 3);
+    line.fixed(point.frequency, SINGLE_ENTRY_FREQUENCY_FIELD);
     appendValues(line, point);
 }
 
 void buildScaleLine(LineText& line, int scaleExponent) {
     line.clear();
-    line.literal(" Data scaled by 10**").integer(scaleExponent, 2);
+    line.literal(SCALE_LINE_LABEL).integer(scaleExponent, 2);
 }
 
 }  // namespace kelmora

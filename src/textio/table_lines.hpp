@@ -6,12 +6,27 @@
 #include <cstdint>
 #include <string_view>
 
-#include "dialogue/run_state.hpp"
+#include "records/run_state.hpp"
 #include "textio/number_format.hpp"
 
 namespace kelmora {
 
 inline constexpr std::string_view EMPTY_OUTPUT_LINE = " ";
+
+// The fields of a table line, which are also the fields the data file's reader cuts a point
+// line into: the point number, the frequency, and the six values by data column.
+inline constexpr int POINT_NUMBER_WIDTH = 3;
+inline constexpr NumberField TABLE_FREQUENCY_FIELD = {9, 3};
+inline constexpr NumberField VALUE_FIELDS[7] = {
+    {0, 0},                      // no data column 0
+    {12, 4}, {12, 4},            // the input pair
+    {11, 3}, {11, 3},            // the first output pair
+    {11, 3}, {11, 3},            // the second output pair
+};
+// The frequency of the single-entry line, which holds the same six value fields after it.
+inline constexpr NumberField SINGLE_ENTRY_FREQUENCY_FIELD = {11, 3};
+// The other reference impedance, on its line and in the data file's header.
+inline constexpr NumberField REFERENCE_FIELD = {6, 1};
 
 // " " + the 80 characters of the title (the empty output line before it is separate).
 void buildTitleLine(LineText& line, const RunState& run);

@@ -1,5 +1,4 @@
-// The notation catalogue: headings byte for byte, which notations need the frequency or
-// the other reference, the shared constants and the angular frequency of a point.
+// The notation catalogue: headings byte for byte, which notations need the other reference, the shared constants and the angular frequency of a point.
 #include "convert/formats.hpp"
 
 #include <gtest/gtest.h>
@@ -15,17 +14,16 @@ struct CatalogueEntry {
     int16_t code;
     const char* firstHeading;
     const char* secondHeading;
-    bool usesOmega;
     bool usesOtherReference;
 };
 
 // The ten notations, headings byte for byte.
 constexpr CatalogueEntry EXPECTED_CATALOGUE[] = {
-    {1, "S11/dB  ", "@S11/deg", false, false}, {2, "S11 abs ", "@S1l/deg", false, false},
-    {3, "Z/Ohm   ", "@Z/deg  ", false, false}, {4, "Y/mS    ", "@Y/deg  ", false, false},
-    {5, "R/Ohm   ", "X/Ohm   ", false, false}, {6, "G/mS    ", "B/mS    ", false, false},
-    {7, "Rp/Ohm  ", "Cp/pF   ", true, false},  {8, "Rs/Ohm  ", "Ls/nH   ", true, false},
-    {9, "VSWR    ", "@S11/deg", false, false}, {10, "r |Zo   ", "@r|Zo/dg", false, true},
+    {1, "S11/dB  ", "@S11/deg", false}, {2, "S11 abs ", "@S1l/deg", false},
+    {3, "Z/Ohm   ", "@Z/deg  ", false}, {4, "Y/mS    ", "@Y/deg  ", false},
+    {5, "R/Ohm   ", "X/Ohm   ", false}, {6, "G/mS    ", "B/mS    ", false},
+    {7, "Rp/Ohm  ", "Cp/pF   ", false},  {8, "Rs/Ohm  ", "Ls/nH   ", false},
+    {9, "VSWR    ", "@S11/deg", false}, {10, "r |Zo   ", "@r|Zo/dg", true},
 };
 
 TEST(FormatCatalogue, HoldsTheTenNotationsInCodeOrderWithEightCharacterHeadings) {
@@ -39,8 +37,8 @@ TEST(FormatCatalogue, HoldsTheTenNotationsInCodeOrderWithEightCharacterHeadings)
         EXPECT_EQ(std::string(got.secondHeading), want.secondHeading);
         EXPECT_EQ(got.firstHeading.size(), 8u);
         EXPECT_EQ(got.secondHeading.size(), 8u);
-        EXPECT_EQ(got.usesOmega, want.usesOmega);
         EXPECT_EQ(got.usesOtherReference, want.usesOtherReference);
+        EXPECT_EQ(needsOtherReference(want.code), want.usesOtherReference);
         EXPECT_EQ(std::string(formatHeading(want.code, 1)), want.firstHeading);
         EXPECT_EQ(std::string(formatHeading(want.code, 2)), want.secondHeading);
     }

@@ -8,6 +8,10 @@
 // tests/transcripts/NAME.args    command-line arguments, one per line (absent: none)
 // tests/transcripts/NAME.files/  files placed in the working folder before the run
 // tests/transcripts/NAME.expect/ files that must be in the working folder afterwards
+// tests/transcripts/plan.txt     one line per script: what it covers
+//
+// A failing transcript is shown a second time as a run of the dialogue inside this test,
+// with each answer written where it was read, so that the fault is seen in one place.
 //
 // With KELMORA_REGENERATE=1 the expected .out, .err and .code files are rewritten from
 // the run, for review with git diff.
@@ -19,9 +23,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
+
+#include "dialogue/program.hpp"
 
 namespace fs = std::filesystem;
 
@@ -101,23 +109,97 @@ std::string visible(const std::string& text) {
     return shown;
 }
 
-class Transcript : public testing::TestWithParam<std::string> {};
-
-TEST_P(Transcript, MatchesExpectedBytes) {
-    const std::string name = GetParam();
-    const fs::path base = TRANSCRIPTS / name;
-    char folderTemplate[] = "/tmp/kelmora-transcript-XXXXXX";
-    ASSERT_NE(mkdtemp(folderTemplate), nullptr);
-    const fs::path folder = folderTemplate;
-    if (fs::exists(base.string() + ".files")) {
-        fs::copy(base.string() + ".files", folder, fs::copy_options::recursive);
-    }
+std::vector<std::string> argumentsOf(const fs::path& base) {
     std::vector<std::string> args;
     if (fs::exists(base.string() + ".args")) {
         std::istringstream lines(readFile(base.string() + ".args"));
         for (std::string line; std::getline(lines, line);) args.push_back(line);
     }
-    const RunResult result = runProgram(folder, base.string() + ".in", args);
+    return args;
+}
+
+// A fresh working folder holding the script's .files.
+fs::path workingFolder(const fs::path& base) {
+    char folderTemplate[] = "/tmp/kelmora-transcript-XXXXXX";
+    if (mkdtemp(folderTemplate) == nullptr) return {};
+    const fs::path folder = folderTemplate;
+    if (fs::exists(base.string() + ".files")) {
+        fs::copy(base.string() + ".files", folder, fs::copy_options::recursive);
+    }
+    return folder;
+}
+
+// Hands the answer script out one line at a time, and notes for each line how much output
+// stood before the program took it.
+class AnswerFeed : public std::streambuf {
+public:
+    AnswerFeed(std::string script, std::ostringstream& out)
+        : script_(std::move(script)), out_(out) {}
+
+    struct Taken {
+        size_t outputBefore;  // bytes of standard output written before the line was read
+        std::string line;     // the answer line, its line end included
+    };
+    const std::vector<Taken>& taken() const { return taken_; }
+
+protected:
+    int_type underflow() override {
+        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+        if (next_ >= script_.size()) return traits_type::eof();
+        size_t end = script_.find('\n', next_);
+        end = end == std::string::npos ? script_.size() : end + 1;
+        taken_.push_back({size_t(out_.tellp()), script_.substr(next_, end - next_)});
+        next_ = end;
+        std::string& line = taken_.back().line;
+        setg(line.data(), line.data(), line.data() + line.size());
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    std::string script_;
+    std::ostringstream& out_;
+    size_t next_ = 0;
+    std::vector<Taken> taken_;
+};
+
+// The dialogue run inside this test on the same script, its standard output shown with every
+// answer inserted where it was read, marked by >>> and <<<.
+std::string interleavedRun(const fs::path& base) {
+    const fs::path folder = workingFolder(base);
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder);
+    std::ostringstream out;
+    std::ostringstream err;
+    AnswerFeed feed(readFile(base.string() + ".in"), out);
+    std::istream in(&feed);
+    const std::vector<std::string> args = argumentsOf(base);
+    std::vector<const char*> argv{"kelmora"};
+    for (const std::string& a : args) argv.push_back(a.c_str());
+    const int code = kelmora::runProgram(int(argv.size()), argv.data(), in, out, err, false);
+    fs::current_path(previous);
+    fs::remove_all(folder);
+
+    const std::string output = out.str();
+    std::string shown;
+    size_t at = 0;
+    for (const AnswerFeed::Taken& t : feed.taken()) {
+        shown += output.substr(at, t.outputBefore - at);
+        shown += ">>>" + t.line + "<<<";
+        at = t.outputBefore;
+    }
+    shown += output.substr(at);
+    return visible(shown) + "\n[standard error]\n" + visible(err.str()) + "\n[exit code " +
+           std::to_string(code) + "]";
+}
+
+class Transcript : public testing::TestWithParam<std::string> {};
+
+TEST_P(Transcript, MatchesExpectedBytes) {
+    const std::string name = GetParam();
+    const fs::path base = TRANSCRIPTS / name;
+    const fs::path folder = workingFolder(base);
+    ASSERT_FALSE(folder.empty());
+    const RunResult result = runProgram(folder, base.string() + ".in", argumentsOf(base));
 
     const fs::path outPath = base.string() + ".out";
     const fs::path errPath = base.string() + ".err";
@@ -146,6 +228,11 @@ TEST_P(Transcript, MatchesExpectedBytes) {
         }
     }
     fs::remove_all(folder);
+    if (HasFailure()) {
+        ADD_FAILURE() << "the run of " << name
+                      << " with its answers (>>> <<<) where they were read:\n"
+                      << interleavedRun(base);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogue, Transcript, testing::ValuesIn(transcriptNames()),
@@ -154,5 +241,23 @@ INSTANTIATE_TEST_SUITE_P(Dialogue, Transcript, testing::ValuesIn(transcriptNames
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });
+
+// The plan beside the scripts names every script once, and nothing else.
+TEST(TranscriptPlan, EveryScriptSaysWhatItCovers) {
+    std::map<std::string, std::string> plan;
+    std::istringstream lines(readFile(TRANSCRIPTS / "plan.txt"));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        const size_t colon = line.find(": ");
+        ASSERT_NE(colon, std::string::npos) << "a plan line without NAME: purpose: " << line;
+        const std::string name = line.substr(0, colon);
+        EXPECT_TRUE(plan.emplace(name, line.substr(colon + 2)).second) << name << " twice";
+        EXPECT_TRUE(fs::exists(TRANSCRIPTS / (name + ".in")))
+            << "the plan names no script: " << name;
+    }
+    for (const std::string& name : transcriptNames()) {
+        EXPECT_TRUE(plan.count(name) == 1) << name << ".in is not in plan.txt";
+    }
+}
 
 }  // namespace

@@ -158,16 +158,18 @@ TEST_F(PngFiles, EachPlotOfARunWritesItsOwnFile) {
     EXPECT_GT(topLit, 0);
 }
 
-TEST_F(PngFiles, FailureIsReportedInOneLineAndTheRunGoesOn) {
+TEST_F(PngFiles, FailureIsHandedBackWithItsReasonAndTheScreenGoesOn) {
     auto screen = std::make_unique<Screen>();
-    std::ostringstream diagnostics;
-    screen->diagnostics = &diagnostics;
     screen->options.plotPng = (folder / "missing" / "plot.png").string();
     setVideoMode(*screen, GRAPHICS_MODE);
-    EXPECT_NO_THROW(screenBeforeAnswer(*screen));
-    const std::string report = diagnostics.str();
-    EXPECT_NE(report.find((folder / "missing" / "plot.png").string()), std::string::npos);
-    EXPECT_EQ(report.find('\n'), report.size() - 1) << report;
+    EXPECT_FALSE(screenBeforeAnswer(*screen));
+    EXPECT_EQ(screen->imageName, (folder / "missing" / "plot.png").string());
+    EXPECT_FALSE(screen->imageProblem.empty());
+    // The next plot tries again under its own name.
+    screen->options.plotPng = (folder / "plot.png").string();
+    setVideoMode(*screen, GRAPHICS_MODE);
+    EXPECT_TRUE(screenBeforeAnswer(*screen));
+    EXPECT_TRUE(fs::exists(folder / "plot-2.png"));
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ struct Axes : ::testing::Test {
     void window100To1000() {
         int16_t iopt = 0;
         setPlotWindow(desk.console, window, style, 68, 625, 25, 195, 100.0f, 1000.0f, 0.0f, 10.0f,
-                      100.0f, 0.0f, iopt, 0.0f, 1.0f);
+                      100.0f, 0.0f, iopt);
     }
 };
 
@@ -85,7 +85,7 @@ TEST_F(Axes, WithoutLabelsOnlyTicks) {
 TEST_F(Axes, OriginInsideTheRangeWalksBothWays) {
     int16_t iopt = 0;
     setPlotWindow(desk.console, window, style, 68, 625, 25, 195, 0.0f, 557.0f, 0.0f, 170.0f, 300.0f,
-                  0.0f, iopt, 0.0f, 1.0f);
+                  0.0f, iopt);
     drawXAxis(screen, window, 0.0f, 557.0f, 100.0f, 0, 0, 1);
     EXPECT_EQ(tickColumns(screen, 25), (std::vector<int>{68, 168, 268, 468, 568}));
 }
@@ -93,7 +93,7 @@ TEST_F(Axes, OriginInsideTheRangeWalksBothWays) {
 TEST_F(Axes, MinorTicksAreTwoPixelsLong) {
     int16_t iopt = 0;
     setPlotWindow(desk.console, window, style, 68, 625, 25, 195, 0.0f, 557.0f, 0.0f, 170.0f, 0.0f,
-                  0.0f, iopt, 0.0f, 1.0f);
+                  0.0f, iopt);
     drawXAxis(screen, window, 0.0f, 557.0f, 200.0f, 1, 0, 1);
     EXPECT_EQ(tickColumns(screen, 25), (std::vector<int>{268, 468}));
     EXPECT_EQ(litCount(screen, 168, 26, 168, 29), 2);  // a minor tick halfway
@@ -103,7 +103,7 @@ TEST_F(Axes, MinorTicksAreTwoPixelsLong) {
 TEST_F(Axes, YAxisTicksPointRightWithLabelsCentredLeftOfTheAxis) {
     int16_t iopt = 0;
     setPlotWindow(desk.console, window, style, 68, 625, 25, 195, 0.0f, 557.0f, 0.0f, 170.0f, 0.0f,
-                  0.0f, iopt, 0.0f, 1.0f);
+                  0.0f, iopt);
     drawYAxis(screen, window, 0.0f, 170.0f, 85.0f, 0, 1, 1);
     EXPECT_EQ(litCount(screen, 68, 25, 68, 195), 171);  // the axis line at px(0) = 68
     for (int y : {110, 195}) {
@@ -118,7 +118,7 @@ TEST_F(Axes, YAxisTicksPointRightWithLabelsCentredLeftOfTheAxis) {
 TEST_F(Axes, YAxisWithNegativeStepPutsLabelsRightOfTheAxis) {
     int16_t iopt = 0;
     setPlotWindow(desk.console, window, style, 68, 625, 25, 195, 0.0f, 557.0f, 0.0f, 170.0f, 0.0f,
-                  0.0f, iopt, 0.0f, 1.0f);
+                  0.0f, iopt);
     drawYAxis(screen, window, 0.0f, 170.0f, -85.0f, 0, 1, 1);
     EXPECT_EQ(litCount(screen, 64, 110, 67, 110), 4);     // the tick points left
     EXPECT_TRUE(rowShows(screen, 72 + 24, 106, "85.0"));  // from pxA + 4
@@ -127,7 +127,7 @@ TEST_F(Axes, YAxisWithNegativeStepPutsLabelsRightOfTheAxis) {
 TEST_F(Axes, TickWalkEndsWhenTheStepNoLongerMovesTheValue) {
     int16_t iopt = 0;
     setPlotWindow(desk.console, window, style, 68, 625, 25, 195, 1e6f, 2e6f, 0.0f, 1.0f, 1e6f, 0.0f,
-                  iopt, 0.0f, 1.0f);
+                  iopt);
     drawXAxis(screen, window, 1e6f, 2e6f, 1e-3f, 0, 1, 1);  // 1e6 + 1e-3 is 1e6
     // The walk ended; the axis runs from px(1e6) = 69 to px(2e6) = 626 (offset -488).
     EXPECT_EQ(litCount(screen, 0, 25, 639, 25), 626 - 69 + 1);

@@ -10,36 +10,13 @@ namespace {
 
 using testing::PlotDesk;
 
-TEST(ExponentReal, SixDigitsRightAlignedInFourteen) {
-    struct Case {
-        float value;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {100.0f, "   .100000E+03"},
-        {-0.5f, "  -.500000E+00"},
-        {0.0f, "   .000000E+00"},
-        {1234567.0f, "   .123457E+07"},  // the seventh digit rounds
-        {0.001f, "   .100000E-02"},
-        {999999.5f, "   .100000E+07"},  // rounding carries into a
-                                        // new digit
-        {-3.0e-20f, "  -.300000E-19"},
-        {1.0e12f, "   .100000E+13"},
-    };
-    for (const Case& c : cases) {
-        char text[14];
-        formatExponentReal(text, c.value);
-        EXPECT_EQ(std::string(text, 14), c.expected) << c.value;
-    }
-}
-
 TEST(PlotWindow, MapsTheRangesOntoTheBox) {
     PlotDesk desk;
     PlotWindow window;
     CurveStyle style;
     int16_t iopt = 0;
     setPlotWindow(desk.console, window, style, 68, 625, 25, 195, 0.0f, 557.0f, 0.0f, 170.0f, 0.0f,
-                  0.0f, iopt, 1.0f, 1.0f);
+                  0.0f, iopt);
     EXPECT_EQ(iopt, 0);
     EXPECT_EQ(window.xscale, 1.0f);
     EXPECT_EQ(window.xoffset, 68.0f);
@@ -58,7 +35,7 @@ TEST(PlotWindow, OffsetIsRoundedToAWholePixel) {
     CurveStyle style;
     int16_t iopt = 0;
     setPlotWindow(desk.console, window, style, 68, 625, 25, 195, 100.0f, 1000.0f, -1.0f, 1.0f,
-                  100.0f, -1.0f, iopt, 0.0f, 1.0f);
+                  100.0f, -1.0f, iopt);
     EXPECT_EQ(window.xoffset, 6.0f);
     EXPECT_EQ(mapX(window, 100.0f), 67);  // the range end lands beside the box edge
     EXPECT_EQ(mapX(window, 1000.0f), 624);
@@ -71,7 +48,7 @@ TEST(PlotWindow, ReversedRangeGivesANegativeScale) {
     CurveStyle style;
     int16_t iopt = 0;
     setPlotWindow(desk.console, window, style, 68, 625, 25, 195, 557.0f, 0.0f, 0.0f, 170.0f, 0.0f,
-                  0.0f, iopt, 0.0f, 1.0f);
+                  0.0f, iopt);
     EXPECT_EQ(iopt, 0);
     EXPECT_EQ(window.xscale, -1.0f);
     EXPECT_EQ(mapX(window, 557.0f), 68);
@@ -84,11 +61,11 @@ TEST(PlotWindow, EqualXRangeWritesThreeLinesAndKeepsBothScales) {
     CurveStyle style;
     int16_t iopt = 0;
     setPlotWindow(desk.console, window, style, 68, 625, 25, 195, 0.0f, 557.0f, 0.0f, 170.0f, 0.0f,
-                  0.0f, iopt, 0.0f, 1.0f);
+                  0.0f, iopt);
     const PlotWindow before = window;
     // The y range is empty as well, but it is not looked at.
     setPlotWindow(desk.console, window, style, 10, 20, 30, 40, 100.0f, 100.0f, 5.0f, 5.0f, 7.0f,
-                  8.0f, iopt, 0.0f, 1.0f);
+                  8.0f, iopt);
     EXPECT_EQ(iopt, WINDOW_REFUSED);
     EXPECT_EQ(desk.out.str(),
               "xmin=    .100000E+03\r\n"
@@ -111,9 +88,9 @@ TEST(PlotWindow, EqualYRangeWritesFourLinesAndTakesTheNewXScale) {
     CurveStyle style;
     int16_t iopt = 0;
     setPlotWindow(desk.console, window, style, 68, 625, 25, 195, 0.0f, 557.0f, 0.0f, 170.0f, 0.0f,
-                  0.0f, iopt, 0.0f, 1.0f);
+                  0.0f, iopt);
     setPlotWindow(desk.console, window, style, 68, 625, 25, 195, 0.0f, 5.57f, -5.0f, -5.0f, 0.0f,
-                  -5.0f, iopt, 0.0f, 1.0f);
+                  -5.0f, iopt);
     EXPECT_EQ(iopt, WINDOW_REFUSED);
     EXPECT_EQ(desk.out.str(),
               "for iopt =    0\r\n"
@@ -132,7 +109,7 @@ TEST(PlotWindow, MessagesFollowAnOpenLineOnTheirOwnLines) {
     int16_t iopt = 0;
     showLine(desk.console, " open");
     setPlotWindow(desk.console, window, style, 68, 625, 25, 195, -2.0f, -2.0f, 0.0f, 1.0f, 0.0f,
-                  0.0f, iopt, 0.0f, 1.0f);
+                  0.0f, iopt);
     EXPECT_EQ(desk.out.str(),
               "open\r\n"
               "xmin=   -.200000E+01\r\n"
@@ -146,7 +123,7 @@ TEST(PlotWindow, BoxWithoutWidthIsRefusedWithoutLines) {
     CurveStyle style;
     int16_t iopt = 0;
     setPlotWindow(desk.console, window, style, 68, 68, 25, 195, 0.0f, 1.0f, 0.0f, 1.0f, 0.0f, 0.0f,
-                  iopt, 0.0f, 1.0f);
+                  iopt);
     EXPECT_EQ(iopt, WINDOW_REFUSED);
     EXPECT_EQ(window.xscale, 0.0f);
     EXPECT_EQ(desk.out.str(), "");
@@ -160,7 +137,7 @@ TEST(PlotWindow, SetUpResetsTheCurveStyle) {
     EXPECT_EQ(style.marker, NO_MARKER);
     int16_t iopt = 0;
     setPlotWindow(desk.console, window, style, 68, 625, 25, 195, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-                  iopt, 0.0f, 1.0f);  // even when refused
+                  iopt);  // even when refused
     EXPECT_EQ(style.lineMode, 0);
     EXPECT_EQ(style.colour, 3);
     EXPECT_EQ(style.marker, PLUS_MARKER);

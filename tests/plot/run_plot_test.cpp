@@ -1,4 +1,5 @@
-// The plot from the column question to the finished screen: console bytes and pixels.
+// The plot of a chosen column, from the scaling to the finished screen: console bytes and
+// pixels.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -16,25 +17,14 @@ using testing::litCount;
 using testing::PlotDesk;
 using testing::rowShows;
 
-// The column number line as shown: 16 blanks, 1, 11 blanks, 2, 11 blanks, 3, 10 blanks,
-// 4, 10 blanks, 5, 10 blanks, 6 (its control blank is not shown).
-std::string columnNumberLine() {
-    const auto blanks = [](int n) { return std::string(size_t(n), ' '); };
-    return blanks(16) + "1" + blanks(11) + "2" + blanks(11) + "3" + blanks(10) + "4" + blanks(10) +
-           "5" + blanks(10) + "6";
-}
-
-const std::string QUESTION = "Which data column to plot (1-6) ? ";
-
 // A run with the notations 1, 3 and 5, unit M, and the points (frequency, value in column).
 struct PlotRun {
     PlotDesk desk;
     RunState run;
     std::unique_ptr<PointTable> table = std::make_unique<PointTable>();
 
-    PlotRun(const std::string& answers, int16_t column,
-            std::initializer_list<std::pair<float, float>> points)
-        : desk(answers) {
+    PlotRun(int16_t column, std::initializer_list<std::pair<float, float>> points) {
+        run.plotColumn = column;
         run.inputFormat = 1;
         run.outputFormat1 = 3;
         run.outputFormat2 = 5;
@@ -45,7 +35,9 @@ struct PlotRun {
             point.value[size_t(column)] = value;
         }
     }
-    void plot() { runPlot(desk.console, *desk.screen, run, *table, *desk.plot); }
+    void plot() { drawPlot(desk.console, *desk.screen, run, *table, *desk.plot); }
+    // What the plot wrote to the console: the scale line, or the window's messages.
+    std::string written() const { return desk.out.str(); }
     const GraphicsScreen& screen() { return desk.screen->graphics; }
     const PlotScaling& scaling() { return desk.plot->scaling; }
 };
@@ -58,40 +50,8 @@ bool verticalLine(const GraphicsScreen& screen, int x, int y0, int y1) {
     return litCount(screen, x, y0, x, y1) == y1 - y0 + 1;
 }
 
-TEST(ColumnQuestion, RefusedAndOutOfRangeAnswersAskAgain) {
-    PlotRun plot("x\n9\n\n3\n", 3, {{100.0f, 0.002f}, {200.0f, 0.05f}, {300.0f, 0.02f}});
-    plot.plot();
-    const std::string line = columnNumberLine();
-    // After the refused x an empty line; after the accepted 9 and the empty answer (0)
-    // none: the typed line end already began a new line.
-    EXPECT_EQ(plot.desk.out.str(), line + "\r\n" + QUESTION + "\r\n" + line + "\r\n" + QUESTION +
-                                       line + "\r\n" + QUESTION + line + "\r\n" + QUESTION +
-                                       "Data scaled by 10** 1");
-    EXPECT_EQ(plot.run.plotColumn, 3);
-    EXPECT_TRUE(plot.desk.console.state.keepLine);  // the question after the plot follows
-}
-
-TEST(ColumnQuestion, EndOfInputStopsTheRun) {
-    for (const std::string& answers : {std::string(""), std::string("x\n")}) {
-        PlotRun plot(answers, 3, {{100.0f, 1.0f}});
-        try {
-            plot.plot();
-            FAIL() << "the plot went on after the end of input";
-        } catch (const ProgramExit& exit) {
-            EXPECT_EQ(exit.exitCode, 0);
-        }
-        const std::string line = columnNumberLine();
-        const std::string refused = answers.empty() ? "" : line + "\r\n" + QUESTION + "\r\n";
-        EXPECT_EQ(plot.desk.out.str(),
-                  refused.empty() ? line + "\r\n" + QUESTION + "\r\nStop - Program terminated.\r\n"
-                                  : line + "\r\n" + QUESTION + "\r\n" + line + "\r\n" + QUESTION +
-                                        "\r\nStop - Program terminated.\r\n");
-        EXPECT_EQ(plot.desk.screen->mode, TEXT_MODE);
-    }
-}
-
 TEST(PlotScreen, AxesHeadingUnitScaleLineAndCurve) {
-    PlotRun plot("3\n", 3, {{100.0f, 0.002f}, {200.0f, 0.05f}, {300.0f, 0.02f}});
+    PlotRun plot(3, {{100.0f, 0.002f}, {200.0f, 0.05f}, {300.0f, 0.02f}});
     plot.plot();
     const GraphicsScreen& screen = plot.screen();
     EXPECT_EQ(plot.desk.screen->mode, GRAPHICS_MODE);
@@ -135,7 +95,7 @@ TEST(PlotScreen, HeadingByColumn) {
 }
 
 TEST(PlotScreen, ColumnFourIsHeadedByTheSecondHeadingOfTheFirstOutput) {
-    PlotRun plot("4\n", 4, {{1.0f, 1.0f}, {2.0f, 2.0f}});
+    PlotRun plot(4, {{1.0f, 1.0f}, {2.0f, 2.0f}});
     plot.plot();
     EXPECT_TRUE(cellShows(plot.screen(), 0, 190, '@'));
     EXPECT_TRUE(cellShows(plot.screen(), 0, 182, 'Z'));
@@ -143,7 +103,7 @@ TEST(PlotScreen, ColumnFourIsHeadedByTheSecondHeadingOfTheFirstOutput) {
 }
 
 TEST(PlotScreen, GigahertzUnitLabel) {
-    PlotRun plot("1\n", 1, {{1.0f, 1.0f}, {2.0f, 2.0f}});
+    PlotRun plot(1, {{1.0f, 1.0f}, {2.0f, 2.0f}});
     plot.run.unitLetter = 'G';
     plot.plot();
     EXPECT_TRUE(rowShows(plot.screen(), 20, 13, "F/GHz-->"));
@@ -161,10 +121,9 @@ TEST(PlotScreen, ScaleLineOnlyForANonZeroExponent) {
         {0.002f, 0.05f, "Data scaled by 10** 1"},
     };
     for (const Case& c : cases) {
-        PlotRun plot("5\n", 5, {{1.0f, c.low}, {2.0f, c.high}});
+        PlotRun plot(5, {{1.0f, c.low}, {2.0f, c.high}});
         plot.plot();
-        const std::string out = plot.desk.out.str();
-        EXPECT_EQ(out.substr(out.rfind(QUESTION) + QUESTION.size()), c.tail) << c.low;
+        EXPECT_EQ(plot.written(), c.tail) << c.low;
         EXPECT_EQ(plot.desk.console.state.keepLine, *c.tail != '\0') << c.low;
     }
 }
@@ -178,7 +137,7 @@ TEST(PlotScreen, QuestionAfterThePlotStartsInColumnOneAfterAScaleLine) {
         int column;
     };
     for (const Case& c : {Case{0.1f, 5.0f, 0}, Case{0.002f, 0.05f, 1}}) {
-        PlotRun plot("5\n", 5, {{1.0f, c.low}, {2.0f, c.high}});
+        PlotRun plot(5, {{1.0f, c.low}, {2.0f, c.high}});
         plot.plot();
         askQuestion(plot.desk.console, Q_PLOT_MENU);
         EXPECT_TRUE(rowShows(plot.screen(), 8 * c.column, 0, "Recall data (RET)")) << c.low;
@@ -186,7 +145,7 @@ TEST(PlotScreen, QuestionAfterThePlotStartsInColumnOneAfterAScaleLine) {
 }
 
 TEST(PlotScreen, AllNegativeColumnTicksUpToJustBelowZero) {
-    PlotRun plot("2\n", 2, {{100.0f, -30.0f}, {200.0f, -5.0f}, {300.0f, -20.0f}});
+    PlotRun plot(2, {{100.0f, -30.0f}, {200.0f, -5.0f}, {300.0f, -20.0f}});
     plot.plot();
     const GraphicsScreen& screen = plot.screen();
     EXPECT_EQ(plot.scaling().scaleExponent, 0);
@@ -202,10 +161,9 @@ TEST(PlotScreen, AllNegativeColumnTicksUpToJustBelowZero) {
 }
 
 TEST(EmptyRange, EqualValuesAreRefusedThenDrawnAroundTheirValue) {
-    PlotRun plot("1\n", 1, {{100.0f, 5.0f}, {200.0f, 5.0f}, {300.0f, 5.0f}});
+    PlotRun plot(1, {{100.0f, 5.0f}, {200.0f, 5.0f}, {300.0f, 5.0f}});
     plot.plot();
-    const std::string out = plot.desk.out.str();
-    EXPECT_EQ(out.substr(out.rfind(QUESTION) + QUESTION.size()),
+    EXPECT_EQ(plot.written(),
               "for iopt =    0\r\nymin =   .500000E+01\r\ncan not equal \r\nymax =   .500000E+01");
     const GraphicsScreen& screen = plot.screen();
     // The lines stand on the graphics screen from its top left; the heading, the value
@@ -214,7 +172,6 @@ TEST(EmptyRange, EqualValuesAreRefusedThenDrawnAroundTheirValue) {
     EXPECT_TRUE(rowShows(screen, 10 * 8, 184, "500000E+01"));
     EXPECT_TRUE(rowShows(screen, 10 * 8, 176, "ual "));
     EXPECT_TRUE(rowShows(screen, 10 * 8, 168, "500000E+01"));
-    EXPECT_EQ(plot.scaling().windowStatus, WINDOW_REFUSED);
     // Drawn on 4.5..5.5: py(y) = trunc(-739 + 170 y), so the frequency axis is at
     // py(4.5) = 26 and the curve at py(5) = 111, from px(100) = 68 to px(300) = 625.
     EXPECT_EQ(plot.scaling().ymin, 4.5f);
@@ -225,11 +182,10 @@ TEST(EmptyRange, EqualValuesAreRefusedThenDrawnAroundTheirValue) {
 }
 
 TEST(EmptyRange, SinglePointIsRefusedForItsFrequencyThenDrawnAroundIt) {
-    PlotRun plot("1\n", 1, {{100.0f, 2.0f}});
+    PlotRun plot(1, {{100.0f, 2.0f}});
     plot.plot();
-    const std::string out = plot.desk.out.str();
     // Only the frequency range is reported; the value range is not looked at.
-    EXPECT_EQ(out.substr(out.rfind(QUESTION) + QUESTION.size()),
+    EXPECT_EQ(plot.written(),
               "xmin=    .100000E+03\r\nxmax=    .100000E+03\r\nxmin can not equal xmax");
     EXPECT_EQ(plot.scaling().xmin, 90.0f);
     EXPECT_EQ(plot.scaling().xmax, 110.0f);
@@ -245,10 +201,9 @@ TEST(EmptyRange, SinglePointIsRefusedForItsFrequencyThenDrawnAroundIt) {
 }
 
 TEST(EmptyRange, AllZeroColumnIsDrawnFromMinusOneToOne) {
-    PlotRun plot("6\n", 6, {{100.0f, 0.0f}, {300.0f, 0.0f}});
+    PlotRun plot(6, {{100.0f, 0.0f}, {300.0f, 0.0f}});
     plot.plot();
-    const std::string out = plot.desk.out.str();
-    EXPECT_EQ(out.substr(out.rfind(QUESTION) + QUESTION.size()),
+    EXPECT_EQ(plot.written(),
               "for iopt =    0\r\nymin =   .000000E+00\r\ncan not equal \r\nymax =   .000000E+00");
     EXPECT_EQ(plot.scaling().scaleExponent, 0);
     // -1..1 onto 25..195: py(y) = trunc(110 + 85 y); the curve lies at py(0) = 110.
@@ -257,10 +212,9 @@ TEST(EmptyRange, AllZeroColumnIsDrawnFromMinusOneToOne) {
 }
 
 TEST(EmptyRange, TableWithoutPointsDrawsEmptyAxes) {
-    PlotRun plot("1\n", 1, {});
+    PlotRun plot(1, {});
     plot.plot();
-    const std::string out = plot.desk.out.str();
-    EXPECT_EQ(out.substr(out.rfind(QUESTION) + QUESTION.size()), "");
+    EXPECT_EQ(plot.written(), "");
     EXPECT_EQ(plot.scaling().scaleExponent, 0);
     // Both ranges -1..1: the axes along the bottom and left edges of the box.
     EXPECT_TRUE(horizontalLine(plot.screen(), 25, 68, 625));
@@ -269,10 +223,11 @@ TEST(EmptyRange, TableWithoutPointsDrawsEmptyAxes) {
 }
 
 TEST(PlotScreen, ModeSwitchClearsAnEarlierPlot) {
-    PlotRun plot("1\n2\n", 1, {{100.0f, 1.0f}, {300.0f, 3.0f}});
+    PlotRun plot(1, {{100.0f, 1.0f}, {300.0f, 3.0f}});
     plot.plot();
     plot.table->point[1].value[2] = 3.0f;
     plot.table->point[2].value[2] = 1.0f;
+    plot.run.plotColumn = 2;
     plot.plot();
     // 1..3 maps onto py = trunc(-59 + 85 y): the first curve rose to (625, 196), the
     // second falls to (625, 26) and the first is gone.

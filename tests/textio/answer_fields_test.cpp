@@ -13,46 +13,57 @@ namespace {
 
 struct IntegerCase {
     const char* text;
-    int status;
+    ReadStatus status;
     int16_t value;
 };
 
 TEST(ConvertIntegerText, DecimalAndRadixNotations) {
     const IntegerCase cases[] = {
-        {"", 0, 0},          {"5", 0, 5},           {"-1", 0, -1},         {"+7", 0, 7},
-        {"0012", 0, 12},     {"32767", 0, 32767},   {"-32768", 0, -32768}, {"16#FF", 0, 255},
-        {"#FF", 0, 255},  // no base before "#": base 16
-        {"2#1010", 0, 10},   {"8#777", 0, 511},     {"36#Z", 0, 35},       {"36#ZZ", 0, 1295},
-        {"-16#FF", 0, -255}, {"16#7FFF", 0, 32767}, {"10#99", 0, 99},
+        {"", ReadStatus::Accepted, 0},
+        {"5", ReadStatus::Accepted, 5},
+        {"-1", ReadStatus::Accepted, -1},
+        {"+7", ReadStatus::Accepted, 7},
+        {"0012", ReadStatus::Accepted, 12},
+        {"32767", ReadStatus::Accepted, 32767},
+        {"-32768", ReadStatus::Accepted, -32768},
+        {"16#FF", ReadStatus::Accepted, 255},
+        {"#FF", ReadStatus::Accepted, 255},  // no base before "#": base 16
+        {"2#1010", ReadStatus::Accepted, 10},
+        {"8#777", ReadStatus::Accepted, 511},
+        {"36#Z", ReadStatus::Accepted, 35},
+        {"36#ZZ", ReadStatus::Accepted, 1295},
+        {"-16#FF", ReadStatus::Accepted, -255},
+        {"16#7FFF", ReadStatus::Accepted, 32767},
+        {"10#99", ReadStatus::Accepted, 99},
     };
     for (const IntegerCase& c : cases) {
         SCOPED_TRACE(c.text);
         int16_t value = 12345;
-        EXPECT_EQ(convertIntegerText(c.text, value), 0);
+        EXPECT_EQ(convertIntegerText(c.text, value), ReadStatus::Accepted);
         EXPECT_EQ(value, c.value);
     }
 }
 
 TEST(ConvertIntegerText, RefusedTexts) {
     const IntegerCase cases[] = {
-        {"32768", ERROR_INTEGER_RANGE, 0},
-        {"-32769", ERROR_INTEGER_RANGE, 0},
-        {"40000", ERROR_INTEGER_RANGE, 0},
-        {"16#8000", ERROR_INTEGER_RANGE, 0},
-        {"x", ERROR_INTEGER_CHARACTER, 0},
-        {"1.5", ERROR_INTEGER_CHARACTER, 0},
-        {"1e3", ERROR_INTEGER_CHARACTER, 0},
-        {"5x", ERROR_INTEGER_CHARACTER, 0},
-        {"--1", ERROR_INTEGER_CHARACTER, 0},
-        {"2#2", ERROR_INTEGER_CHARACTER, 0},  // a digit beyond the base
-        {"10#A", ERROR_INTEGER_CHARACTER, 0},
-        {"x#1", ERROR_INTEGER_CHARACTER, 0},
-        {"16#F#F", ERROR_RADIX_TWICE, 0},
-        {"2#1#1", ERROR_RADIX_TWICE, 0},
-        {"1#0", ERROR_RADIX_BASE, 0},
-        {"0#0", ERROR_RADIX_BASE, 0},
-        {"37#1", ERROR_RADIX_BASE, 0},
-        {"99#1", ERROR_RADIX_BASE, 0},
+        {"32768", ReadStatus::IntegerRange, 0},
+        {"-32769", ReadStatus::IntegerRange, 0},
+        {"40000", ReadStatus::IntegerRange, 0},
+        {"16#8000", ReadStatus::IntegerRange, 0},
+        {"x", ReadStatus::IntegerCharacter, 0},
+        {"1.5", ReadStatus::IntegerCharacter, 0},
+        {"1e3", ReadStatus::IntegerCharacter, 0},
+        {"5x", ReadStatus::IntegerCharacter, 0},
+        {"--1", ReadStatus::IntegerCharacter, 0},
+        {"2#2", ReadStatus::IntegerCharacter, 0},  // a digit beyond the base
+        {"10#A", ReadStatus::IntegerCharacter, 0},
+        {"x#1", ReadStatus::IntegerCharacter, 0},
+        {"16#F#F", ReadStatus::RadixTwice, 0},
+        {"2#1#1", ReadStatus::RadixTwice, 0},
+        {"1#0", ReadStatus::RadixBase, 0},
+        {"0#0", ReadStatus::RadixBase, 0},
+        {"37#1", ReadStatus::RadixBase, 0},
+        {"99#1", ReadStatus::RadixBase, 0},
     };
     for (const IntegerCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -100,7 +111,7 @@ TEST(ConvertRealText, SignsPointsAndExponents) {
     for (const RealCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.text << " with " << c.impliedDecimals);
         float value = 12345.0f;
-        EXPECT_EQ(convertRealText(c.text, c.impliedDecimals, value), 0);
+        EXPECT_EQ(convertRealText(c.text, c.impliedDecimals, value), ReadStatus::Accepted);
         EXPECT_EQ(value, c.value);
     }
 }
@@ -131,29 +142,29 @@ TEST(ConvertRealText, RoundsCorrectlyToSinglePrecision) {
     for (const RealCase& c : cases) {
         SCOPED_TRACE(c.text);
         float value = 0.0f;
-        EXPECT_EQ(convertRealText(c.text, c.impliedDecimals, value), 0);
+        EXPECT_EQ(convertRealText(c.text, c.impliedDecimals, value), ReadStatus::Accepted);
         EXPECT_EQ(value, c.value);
     }
 }
 
 struct RefusedReal {
     const char* text;
-    int status;
+    ReadStatus status;
 };
 
 TEST(ConvertRealText, RefusedTexts) {
     const RefusedReal cases[] = {
-        {"..5", ERROR_SECOND_POINT},
-        {"-..", ERROR_SECOND_POINT},
-        {"x", ERROR_REAL_CHARACTER},
-        {"1x", ERROR_REAL_CHARACTER},
-        {"1.5e3x", ERROR_REAL_CHARACTER},
-        {"1#2", ERROR_REAL_CHARACTER},
-        {"3.5e38", ERROR_REAL_RANGE},
-        {"-1e39", ERROR_REAL_RANGE},
-        {"1e40", ERROR_REAL_RANGE},
-        {"3.40282357e38", ERROR_REAL_RANGE},  // beyond the halfway point to the overflow
-        {"0.0001e44", ERROR_REAL_RANGE},
+        {"..5", ReadStatus::SecondPoint},
+        {"-..", ReadStatus::SecondPoint},
+        {"x", ReadStatus::RealCharacter},
+        {"1x", ReadStatus::RealCharacter},
+        {"1.5e3x", ReadStatus::RealCharacter},
+        {"1#2", ReadStatus::RealCharacter},
+        {"3.5e38", ReadStatus::RealRange},
+        {"-1e39", ReadStatus::RealRange},
+        {"1e40", ReadStatus::RealRange},
+        {"3.40282357e38", ReadStatus::RealRange},  // beyond the halfway point to the overflow
+        {"0.0001e44", ReadStatus::RealRange},
     };
     for (const RefusedReal& c : cases) {
         SCOPED_TRACE(c.text);
@@ -161,7 +172,7 @@ TEST(ConvertRealText, RefusedTexts) {
         EXPECT_EQ(convertRealText(c.text, 0, value), c.status);
     }
     float value = 0.0f;
-    EXPECT_NE(convertRealText("1.2.3", 0, value), 0);  // a second decimal point
+    EXPECT_NE(convertRealText("1.2.3", 0, value), ReadStatus::Accepted);  // a second decimal point
 }
 
 TEST(FieldCursor, FieldsAreCutLeftToRightAtTheirWidthOrAComma) {
@@ -192,7 +203,8 @@ TEST(FieldCursor, FieldsAreCutLeftToRightAtTheirWidthOrAComma) {
         SCOPED_TRACE(c.line);
         FieldCursor cursor(c.line);
         int16_t values[3] = {-1, -1, -1};
-        for (int16_t& v : values) EXPECT_EQ(cursor.integer(INTEGER_FIELD_WIDTH, v), 0);
+        for (int16_t& v : values)
+            EXPECT_EQ(cursor.integer(INTEGER_FIELD_WIDTH, v), ReadStatus::Accepted);
         EXPECT_EQ(values[0], c.first);
         EXPECT_EQ(values[1], c.second);
         EXPECT_EQ(values[2], c.third);
@@ -202,28 +214,28 @@ TEST(FieldCursor, FieldsAreCutLeftToRightAtTheirWidthOrAComma) {
 TEST(FieldCursor, RealFieldsAreTenCharactersWide) {
     FieldCursor cursor("1234567890123,-1.5e2");
     float values[3] = {};
-    for (float& v : values) EXPECT_EQ(cursor.real(REAL_FIELD_WIDTH, 0, v), 0);
+    for (float& v : values) EXPECT_EQ(cursor.real(REAL_FIELD_WIDTH, 0, v), ReadStatus::Accepted);
     EXPECT_EQ(values[0], 1234567890.0f);
     EXPECT_EQ(values[1], 123.0f);
     EXPECT_EQ(values[2], -150.0f);
 
     FieldCursor implied("   100000");
     float value = 0.0f;
-    EXPECT_EQ(implied.real(9, 3, value), 0);
+    EXPECT_EQ(implied.real(9, 3, value), ReadStatus::Accepted);
     EXPECT_EQ(value, 100.0f);
 }
 
 TEST(FieldCursor, ARefusedFieldReportsItsErrorNumber) {
     FieldCursor cursor("5   x");
     int16_t value = 0;
-    EXPECT_EQ(cursor.integer(INTEGER_FIELD_WIDTH, value), 0);
+    EXPECT_EQ(cursor.integer(INTEGER_FIELD_WIDTH, value), ReadStatus::Accepted);
     EXPECT_EQ(value, 5);
-    EXPECT_EQ(cursor.integer(INTEGER_FIELD_WIDTH, value), ERROR_INTEGER_CHARACTER);
+    EXPECT_EQ(cursor.integer(INTEGER_FIELD_WIDTH, value), ReadStatus::IntegerCharacter);
 
     FieldCursor radix("16#FF");
-    EXPECT_EQ(radix.integer(INTEGER_FIELD_WIDTH, value), 0);
+    EXPECT_EQ(radix.integer(INTEGER_FIELD_WIDTH, value), ReadStatus::Accepted);
     EXPECT_EQ(value, 15);
-    EXPECT_EQ(radix.integer(INTEGER_FIELD_WIDTH, value), ERROR_INTEGER_CHARACTER);
+    EXPECT_EQ(radix.integer(INTEGER_FIELD_WIDTH, value), ReadStatus::IntegerCharacter);
 }
 
 TEST(FieldCursor, TextFieldsKeepEveryCharacterAndArePaddedWithBlanks) {

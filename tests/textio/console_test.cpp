@@ -8,6 +8,7 @@
 #include <string>
 
 #include "textio/answer_fields.hpp"
+#include "textio/data_file.hpp"
 
 namespace kelmora {
 namespace {
@@ -21,18 +22,24 @@ protected:
         in.str(script);
     }
     std::string shown() const { return out.str(); }
-    static void countClose(void* context) { ++*static_cast<int*>(context); }
+    // Whether the run's data file is still connected: every end of the run closes it.
+    bool fileOpen() const { return file.file != nullptr; }
+    void connectFile() {
+        file.file = std::tmpfile();
+        file.target = FileTarget::Disk;
+    }
 
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
     Console console{in, out, err};
-    int closed = 0;
+    DataFile file;
 
     void SetUp() override {
-        console.closeFiles = &ConsoleTest::countClose;
-        console.closeFilesContext = &closed;
+        console.dataFile = &file;
+        connectFile();
     }
+    void TearDown() override { closeDataFile(file); }
 };
 
 struct ControlCase {
@@ -101,7 +108,7 @@ TEST_F(ConsoleTest, AnAnswerToAQuestionFollowsItsTextAndClosesTheLine) {
     answers("5\r\n");
     askQuestion(console, "Q");
     int16_t values[3] = {};
-    EXPECT_EQ(readIntegers(console, values, true), READ_ACCEPTED);
+    EXPECT_EQ(readIntegers(console, values, true), ReadStatus::Accepted);
     EXPECT_EQ(values[0], 5);
     EXPECT_FALSE(console.state.lineOpen);
     EXPECT_FALSE(console.state.keepLine);
@@ -113,13 +120,13 @@ TEST_F(ConsoleTest, AnAnswerAfterAFullLineStartsOnANewLine) {
     answers("My title\n");
     showLine(console, " Title line:");
     char title[80];
-    EXPECT_EQ(readText(console, title, 80, false), READ_ACCEPTED);
+    EXPECT_EQ(readText(console, title, 80, false), ReadStatus::Accepted);
     EXPECT_EQ(shown(), "Title line:\r\n");
     EXPECT_EQ(std::string(title, 80), "My title" + std::string(72, ' '));
     // With no line open nothing is written before the read.
     answers("x\n");
     out.str("");
-    EXPECT_EQ(readText(console, title, 1, true), READ_ACCEPTED);
+    EXPECT_EQ(readText(console, title, 1, true), ReadStatus::Accepted);
     EXPECT_EQ(shown(), "");
 }
 
@@ -127,11 +134,11 @@ TEST_F(ConsoleTest, ARefusedAnswerLeavesTheLineOpenSoAnEmptyLineFollowsIt) {
     answers("x\r\n2\r\n");
     askQuestion(console, "Q");
     int16_t values[3] = {9, 9, 9};
-    EXPECT_EQ(readIntegers(console, values, true), ERROR_INTEGER_CHARACTER);
+    EXPECT_EQ(readIntegers(console, values, true), ReadStatus::IntegerCharacter);
     EXPECT_TRUE(console.state.lineOpen);
     EXPECT_FALSE(console.state.keepLine);
     askQuestion(console, "Q");
-    EXPECT_EQ(readIntegers(console, values, true), READ_ACCEPTED);
+    EXPECT_EQ(readIntegers(console, values, true), ReadStatus::Accepted);
     EXPECT_EQ(values[0], 2);
     EXPECT_EQ(shown(), "Q \r\nQ ");
 }
@@ -142,37 +149,37 @@ TEST_F(ConsoleTest, AnswerLinesEndWithLineFeedOrCarriageReturnLineFeed) {
     const int16_t expected[] = {1, 2, 0, 3};
     for (int16_t want : expected) {
         SCOPED_TRACE(want);
-        EXPECT_EQ(readIntegers(console, values, true), READ_ACCEPTED);
+        EXPECT_EQ(readIntegers(console, values, true), ReadStatus::Accepted);
         EXPECT_EQ(values[0], want);
     }
     // The last line had no line end: it was an answer; the end of input comes now.
-    EXPECT_EQ(readIntegers(console, values, true), READ_END_OF_INPUT);
-    EXPECT_EQ(readIntegers(console, values, true), READ_END_OF_INPUT);
+    EXPECT_EQ(readIntegers(console, values, true), ReadStatus::EndOfInput);
+    EXPECT_EQ(readIntegers(console, values, true), ReadStatus::EndOfInput);
 }
 
 TEST_F(ConsoleTest, AControlZLineIsTheEndOfInputOnce) {
     answers("\x1a\r\n7\r\nabc\x1a\n8\n");
     int16_t values[3] = {};
-    EXPECT_EQ(readIntegers(console, values, true), READ_END_OF_INPUT);
-    EXPECT_EQ(readIntegers(console, values, true), READ_ACCEPTED);
+    EXPECT_EQ(readIntegers(console, values, true), ReadStatus::EndOfInput);
+    EXPECT_EQ(readIntegers(console, values, true), ReadStatus::Accepted);
     EXPECT_EQ(values[0], 7);
-    EXPECT_EQ(readIntegers(console, values, true), READ_END_OF_INPUT);
-    EXPECT_EQ(readIntegers(console, values, true), READ_ACCEPTED);
+    EXPECT_EQ(readIntegers(console, values, true), ReadStatus::EndOfInput);
+    EXPECT_EQ(readIntegers(console, values, true), ReadStatus::Accepted);
     EXPECT_EQ(values[0], 8);
 }
 
 TEST_F(ConsoleTest, EndOfInputAtAGuardedReadKeepsTheLineOpen) {
     askQuestion(console, "Q");
     int16_t values[3] = {};
-    EXPECT_EQ(readIntegers(console, values, true), READ_END_OF_INPUT);
+    EXPECT_EQ(readIntegers(console, values, true), ReadStatus::EndOfInput);
     EXPECT_TRUE(console.state.lineOpen);
-    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(fileOpen());
     EXPECT_EQ(err.str(), "");
 }
 
 struct IntegerAnswer {
     const char* line;
-    int status;
+    ReadStatus status;
     int16_t first;
     int16_t second;
     int16_t third;
@@ -180,34 +187,34 @@ struct IntegerAnswer {
 
 TEST_F(ConsoleTest, IntegerAnswersAreReadThroughThreeFieldsOfFour) {
     const IntegerAnswer cases[] = {
-        {"", 0, 0, 0, 0},
-        {"5", 0, 5, 0, 0},
-        {"   5", 0, 5, 0, 0},
-        {"5   ", 0, 5, 0, 0},
-        {"12345", 0, 1234, 5, 0},
-        {"1 2", 0, 12, 0, 0},
-        {"3,5,7", 0, 3, 5, 7},
-        {"   3   5   7", 0, 3, 5, 7},
-        {"3 5 7", 0, 35, 7, 0},
-        {"3", 0, 3, 0, 0},
-        {"-1", 0, -1, 0, 0},
-        {"40000", 0, 4000, 0, 0},  // the fifth character starts the second field
-        {"1234,5", 0, 1234, 0, 5},
-        {"1,-1", 0, 1, -1, 0},
-        {"16#F", 0, 15, 0, 0},
-        {"x", ERROR_INTEGER_CHARACTER, 0, 0, 0},
-        {"16#FF", ERROR_INTEGER_CHARACTER, 0, 0, 0},  // the second field is "F"
-        {"5   x", ERROR_INTEGER_CHARACTER, 0, 0, 0},
-        {"1,2,x", ERROR_INTEGER_CHARACTER, 0, 0, 0},
-        {"1#1", ERROR_RADIX_BASE, 0, 0, 0},
-        {"#F#F", ERROR_RADIX_TWICE, 0, 0, 0},
+        {"", ReadStatus::Accepted, 0, 0, 0},
+        {"5", ReadStatus::Accepted, 5, 0, 0},
+        {"   5", ReadStatus::Accepted, 5, 0, 0},
+        {"5   ", ReadStatus::Accepted, 5, 0, 0},
+        {"12345", ReadStatus::Accepted, 1234, 5, 0},
+        {"1 2", ReadStatus::Accepted, 12, 0, 0},
+        {"3,5,7", ReadStatus::Accepted, 3, 5, 7},
+        {"   3   5   7", ReadStatus::Accepted, 3, 5, 7},
+        {"3 5 7", ReadStatus::Accepted, 35, 7, 0},
+        {"3", ReadStatus::Accepted, 3, 0, 0},
+        {"-1", ReadStatus::Accepted, -1, 0, 0},
+        {"40000", ReadStatus::Accepted, 4000, 0, 0},  // the fifth character starts the second field
+        {"1234,5", ReadStatus::Accepted, 1234, 0, 5},
+        {"1,-1", ReadStatus::Accepted, 1, -1, 0},
+        {"16#F", ReadStatus::Accepted, 15, 0, 0},
+        {"x", ReadStatus::IntegerCharacter, 0, 0, 0},
+        {"16#FF", ReadStatus::IntegerCharacter, 0, 0, 0},  // the second field is "F"
+        {"5   x", ReadStatus::IntegerCharacter, 0, 0, 0},
+        {"1,2,x", ReadStatus::IntegerCharacter, 0, 0, 0},
+        {"1#1", ReadStatus::RadixBase, 0, 0, 0},
+        {"#F#F", ReadStatus::RadixTwice, 0, 0, 0},
     };
     for (const IntegerAnswer& c : cases) {
         SCOPED_TRACE(c.line);
         answers(std::string(c.line) + "\r\n");
         int16_t values[3] = {-9, -9, -9};
         EXPECT_EQ(readIntegers(console, values, true), c.status);
-        if (c.status != 0) continue;
+        if (c.status != ReadStatus::Accepted) continue;
         EXPECT_EQ(values[0], c.first);
         EXPECT_EQ(values[1], c.second);
         EXPECT_EQ(values[2], c.third);
@@ -216,7 +223,7 @@ TEST_F(ConsoleTest, IntegerAnswersAreReadThroughThreeFieldsOfFour) {
 
 struct RealAnswer {
     const char* line;
-    int status;
+    ReadStatus status;
     float first;
     float second;
     float third;
@@ -224,27 +231,27 @@ struct RealAnswer {
 
 TEST_F(ConsoleTest, RealAnswersAreReadThroughThreeFieldsOfTen) {
     const RealAnswer cases[] = {
-        {"", 0, 0, 0, 0},
-        {"100,-10,45", 0, 100, -10, 45},
-        {"1e3", 0, 1000, 0, 0},
-        {"1.5+3", 0, 1500, 0, 0},
-        {"75", 0, 75, 0, 0},
-        {"       100       -10        45", 0, 100, -10, 45},
-        {"999.00001", 0, 999.00001f, 0, 0},
-        {"1.2.3", ERROR_REAL_CHARACTER, 0, 0, 0},
-        {"1,x", ERROR_REAL_CHARACTER, 0, 0, 0},
-        {"1e39", ERROR_REAL_RANGE, 0, 0, 0},
+        {"", ReadStatus::Accepted, 0, 0, 0},
+        {"100,-10,45", ReadStatus::Accepted, 100, -10, 45},
+        {"1e3", ReadStatus::Accepted, 1000, 0, 0},
+        {"1.5+3", ReadStatus::Accepted, 1500, 0, 0},
+        {"75", ReadStatus::Accepted, 75, 0, 0},
+        {"       100       -10        45", ReadStatus::Accepted, 100, -10, 45},
+        {"999.00001", ReadStatus::Accepted, 999.00001f, 0, 0},
+        {"1.2.3", ReadStatus::RealCharacter, 0, 0, 0},
+        {"1,x", ReadStatus::RealCharacter, 0, 0, 0},
+        {"1e39", ReadStatus::RealRange, 0, 0, 0},
     };
     for (const RealAnswer& c : cases) {
         SCOPED_TRACE(c.line);
         answers(std::string(c.line) + "\n");
         float values[3] = {-9, -9, -9};
         const ReadStatus status = readReals(console, values, true);
-        if (c.status != 0) {
-            EXPECT_NE(status, 0);
+        if (c.status != ReadStatus::Accepted) {
+            EXPECT_NE(status, ReadStatus::Accepted);
             continue;
         }
-        EXPECT_EQ(status, 0);
+        EXPECT_EQ(status, ReadStatus::Accepted);
         EXPECT_EQ(values[0], c.first);
         EXPECT_EQ(values[1], c.second);
         EXPECT_EQ(values[2], c.third);
@@ -269,7 +276,7 @@ TEST_F(ConsoleTest, TextAnswersKeepTheirFirstCharactersAndTabs) {
         SCOPED_TRACE(c.line);
         answers(c.line + "\r\n");
         std::string text(size_t(c.length), '?');
-        EXPECT_EQ(readText(console, text.data(), c.length, true), READ_ACCEPTED);
+        EXPECT_EQ(readText(console, text.data(), c.length, true), ReadStatus::Accepted);
         EXPECT_EQ(text, c.text);
     }
 }
@@ -297,7 +304,7 @@ TEST_F(ConsoleTest, EndOfInputAtAnUnguardedReadIsTheFatalReport) {
         EXPECT_EQ(exit.exitCode, 1);
     }
     expectFatalReport(err.str(), "E6501: READ(CON)");
-    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(fileOpen());
 }
 
 TEST_F(ConsoleTest, ARefusedAnswerAtAnUnguardedReadIsTheFatalReport) {
@@ -311,32 +318,32 @@ TEST_F(ConsoleTest, ARefusedAnswerAtAnUnguardedReadIsTheFatalReport) {
         EXPECT_EQ(exit.exitCode, 1);
     }
     expectFatalReport(err.str(), "E6101: READ(CON)");
-    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(fileOpen());
 }
 
 TEST_F(ConsoleTest, FatalErrorNamesTheOperationAndTheUnit) {
     struct Case {
-        int number;
+        ReadStatus number;
         const char* operation;
         const char* unit;
         const char* head;
     };
     const Case cases[] = {
-        {6101, "READ", "CON", "E6101: READ(CON)"},
-        {6416, "OPEN", "data.txt", "E6416: OPEN(data.txt)"},
-        {6422, "WRITE", "out.dat", "E6422: WRITE(out.dat)"},
+        {ReadStatus::IntegerCharacter, "READ", "CON", "E6101: READ(CON)"},
+        {ReadStatus::FileNotFound, "OPEN", "data.txt", "E6416: OPEN(data.txt)"},
+        {ReadStatus::DiskFull, "WRITE", "out.dat", "E6422: WRITE(out.dat)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.head);
         err.str("");
-        closed = 0;
+        connectFile();
         try {
             fatalError(console, c.number, c.operation, c.unit);
         } catch (const ProgramExit& exit) {
             EXPECT_EQ(exit.exitCode, 1);
         }
         expectFatalReport(err.str(), c.head);
-        EXPECT_EQ(closed, 1);
+        EXPECT_FALSE(fileOpen());
     }
     EXPECT_EQ(shown(), "");
 }
@@ -353,7 +360,7 @@ TEST_F(ConsoleTest, StopWritesItsMessageOnAFreshLineAndEndsWithExitCodeZero) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lineOpen);
         out.str("");
-        closed = 0;
+        connectFile();
         console.state = ConsoleState{c.lineOpen, false};
         try {
             stopProgram(console);
@@ -361,7 +368,7 @@ TEST_F(ConsoleTest, StopWritesItsMessageOnAFreshLineAndEndsWithExitCodeZero) {
             EXPECT_EQ(exit.exitCode, 0);
         }
         EXPECT_EQ(shown(), c.bytes);
-        EXPECT_EQ(closed, 1);
+        EXPECT_FALSE(fileOpen());
     }
     EXPECT_EQ(err.str(), "");
 }
@@ -370,7 +377,7 @@ TEST_F(ConsoleTest, QuitRightAfterAnAnswerNeedsNoExtraLineBreak) {
     answers("5\r\n");
     askQuestion(console, "Q");
     int16_t values[3] = {};
-    ASSERT_EQ(readIntegers(console, values, true), READ_ACCEPTED);
+    ASSERT_EQ(readIntegers(console, values, true), ReadStatus::Accepted);
     EXPECT_THROW(stopProgram(console), ProgramExit);
     EXPECT_EQ(shown(), "Q Stop - Program terminated.\r\n");
 }

@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogue/run_state.hpp"
 #include "middle_dots.hpp"
+#include "records/run_state.hpp"
 #include "textio/console.hpp"
 #include "textio/data_file.hpp"
 
@@ -55,10 +55,7 @@ inline std::string fatalReport(int number, std::string_view operation, std::stri
 
 class DataFileTest : public ::testing::Test {
 protected:
-    DataFileTest() : console(in, out, err) {
-        console.closeFiles = [](void* context) { closeDataFile(*static_cast<DataFile*>(context)); };
-        console.closeFilesContext = &file;
-    }
+    DataFileTest() : console(in, out, err) { console.dataFile = &file; }
 
     void SetUp() override {
         char pattern[] = "/tmp/kelmora-data-file-XXXXXX";
@@ -87,15 +84,15 @@ protected:
         for (size_t i = 0; i < title.size() && i < run.title.size(); ++i) run.title[i] = title[i];
     }
 
-    int open(std::string_view name, FileAccess access) {
+    ReadStatus open(std::string_view name, FileAccess access) {
         setFileName(name);
         return openDataFile(file, console, run, access);
     }
 
-    // Opens `name` to store and writes the table. Returns the first error number, or 0.
-    int store(std::string_view name) {
-        const int status = open(name, FileAccess::Store);
-        return status != 0 ? status : writeDataFile(file, console, run, table);
+    // Opens `name` to store and writes the table. Returns the first error, or Accepted.
+    ReadStatus store(std::string_view name) {
+        const ReadStatus status = open(name, FileAccess::Store);
+        return status != ReadStatus::Accepted ? status : writeDataFile(file, console, run, table);
     }
 
     // Runs the read; returns the exit code of the fatal report, or -1 when the read returned.
@@ -110,9 +107,9 @@ protected:
 
     // Opens `name` to read and reads it. Returns the exit code as readExitCode does.
     int read(std::string_view name) {
-        const int status = open(name, FileAccess::Read);
-        EXPECT_EQ(status, 0) << name;
-        return status != 0 ? status : readExitCode();
+        const ReadStatus status = open(name, FileAccess::Read);
+        EXPECT_EQ(status, ReadStatus::Accepted) << name;
+        return status != ReadStatus::Accepted ? errorNumber(status) : readExitCode();
     }
 
     std::string titleText() const { return std::string(run.title.data(), run.title.size()); }

@@ -38,7 +38,7 @@ protected:
 
 TEST_F(FileNameTest, NameIsTrimmedOfLeadingAndTrailingBlanks) {
     writeBytes("a b.dat", "");
-    EXPECT_EQ(open("  a b.dat", FileAccess::Read), 0);
+    EXPECT_EQ(open("  a b.dat", FileAccess::Read), ReadStatus::Accepted);
     EXPECT_EQ(file.name, "a b.dat");
     EXPECT_EQ(std::string(run.fileName.data(), 20), "  a b.dat           ")
         << "the answer keeps its blanks";
@@ -49,13 +49,14 @@ TEST_F(FileNameTest, BlankNamesTakeTheArgumentsInOrderSkippingBlankOnes) {
     writeBytes("second.dat", "");
     writeBytes("third.dat", "");
     in.str("fourth.dat\n");
-    EXPECT_EQ(open("", FileAccess::Read), 0);
+    EXPECT_EQ(open("", FileAccess::Read), ReadStatus::Accepted);
     EXPECT_EQ(file.name, "second.dat");
-    EXPECT_EQ(open("named.dat", FileAccess::Store), 0) << "a name given uses up no argument";
-    EXPECT_EQ(open("     ", FileAccess::Read), 0);
+    EXPECT_EQ(open("named.dat", FileAccess::Store), ReadStatus::Accepted)
+        << "a name given uses up no argument";
+    EXPECT_EQ(open("     ", FileAccess::Read), ReadStatus::Accepted);
     EXPECT_EQ(file.name, "third.dat");
     EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(open("", FileAccess::Store), 0);
+    EXPECT_EQ(open("", FileAccess::Store), ReadStatus::Accepted);
     EXPECT_EQ(file.name, "fourth.dat");
     EXPECT_EQ(out.str(), QUESTION);
     EXPECT_TRUE(std::filesystem::exists("fourth.dat"));
@@ -75,13 +76,13 @@ TEST_F(FileNameTest, SingleArgumentThenTheQuestion) {
 TEST_F(FileNameTest, ArgumentKeeps79Characters) {
     const std::string longName(85, 'n');
     file.arguments = {longName};
-    EXPECT_EQ(open("", FileAccess::Store), 0);
+    EXPECT_EQ(open("", FileAccess::Store), ReadStatus::Accepted);
     EXPECT_EQ(file.name, longName.substr(0, 79));
 }
 
 TEST_F(FileNameTest, QuestionIsAskedAgainWhileTheAnswerIsBlank) {
     in.str("\n    \r\n  given.dat  \n");
-    EXPECT_EQ(open("", FileAccess::Store), 0);
+    EXPECT_EQ(open("", FileAccess::Store), ReadStatus::Accepted);
     EXPECT_EQ(file.name, "given.dat");
     EXPECT_EQ(out.str(), std::string(QUESTION) + std::string(QUESTION) + std::string(QUESTION));
     EXPECT_FALSE(console.state.lineOpen);
@@ -92,14 +93,14 @@ TEST_F(FileNameTest, QuestionIsAskedAgainWhileTheAnswerIsBlank) {
 TEST_F(FileNameTest, QuestionStartsOnANewLineWhenALineIsOpen) {
     console.state.lineOpen = true;
     in.str("x.dat\n");
-    EXPECT_EQ(open("", FileAccess::Store), 0);
+    EXPECT_EQ(open("", FileAccess::Store), ReadStatus::Accepted);
     EXPECT_EQ(out.str(), "\r\n" + std::string(QUESTION));
 }
 
 TEST_F(FileNameTest, QuestionKeeps78Characters) {
     const std::string longName(90, 'q');
     in.str(longName + "\n");
-    EXPECT_EQ(open("", FileAccess::Store), 0);
+    EXPECT_EQ(open("", FileAccess::Store), ReadStatus::Accepted);
     EXPECT_EQ(file.name, longName.substr(0, 78));
 }
 
@@ -155,7 +156,7 @@ TEST_F(FileNameTest, DeviceNamesInAnyCase) {
 TEST_F(FileNameTest, PrinterAndSerialPortAreRefused) {
     for (std::string_view name : {"prn", "LPT1.dat", "com1", "LINE"}) {
         for (FileAccess access : {FileAccess::Read, FileAccess::Store}) {
-            EXPECT_EQ(open(name, access), ERROR_ACCESS_DENIED) << name;
+            EXPECT_EQ(open(name, access), ReadStatus::AccessDenied) << name;
             EXPECT_EQ(file.name, name);
             EXPECT_EQ(file.target, FileTarget::None);
         }
@@ -165,16 +166,17 @@ TEST_F(FileNameTest, PrinterAndSerialPortAreRefused) {
 
 TEST_F(FileNameTest, AuxIsAnOrdinaryFile) {
     loadTwoPointTable();
-    ASSERT_EQ(store("aux"), 0);
+    ASSERT_EQ(store("aux"), ReadStatus::Accepted);
     EXPECT_EQ(readBytes("aux"), storedTable);
-    EXPECT_EQ(store("AUX"), 0) << "file names other than devices keep their case";
+    EXPECT_EQ(store("AUX"), ReadStatus::Accepted)
+        << "file names other than devices keep their case";
 }
 
 // Lines stored on the console are console lines: the first character of each is its control
 // character, and the line break is written when the next line begins.
 TEST_F(FileNameTest, StoringOnTheConsoleShowsTheLines) {
     loadTwoPointTable();
-    ASSERT_EQ(store("Con.dat"), 0);
+    ASSERT_EQ(store("Con.dat"), ReadStatus::Accepted);
     std::string expected;
     for (const std::string& line : crlfLines(storedTable)) {
         if (!expected.empty()) expected += "\r\n";
@@ -203,7 +205,7 @@ TEST_F(FileNameTest, ReadingFromTheConsole) {
 
 TEST_F(FileNameTest, NullDeviceReadsNothingAndKeepsNothing) {
     loadTwoPointTable();
-    ASSERT_EQ(store("nul"), 0);
+    ASSERT_EQ(store("nul"), ReadStatus::Accepted);
     EXPECT_EQ(file.target, FileTarget::Null);
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(err.str(), "");
@@ -215,7 +217,7 @@ TEST_F(FileNameTest, NullDeviceReadsNothingAndKeepsNothing) {
 TEST_F(FileNameTest, ErrorOutputTakesStoredLinesButCannotBeRead) {
     loadTwoPointTable();
     run.pointCount = 0;
-    ASSERT_EQ(store("err"), 0);
+    ASSERT_EQ(store("err"), ReadStatus::Accepted);
     // Header (with the count 0), title, other reference, heading and dashes, each without
     // its control character; then the empty line that stands for the point lines.
     const std::vector<std::string> lines = crlfLines(storedTable);
@@ -223,7 +225,7 @@ TEST_F(FileNameTest, ErrorOutputTakesStoredLinesButCannotBeRead) {
     for (int i = 1; i < 5; ++i) expected += "\r\n" + lines[i].substr(1);
     EXPECT_EQ(err.str(), expected + "\r\n\r\n");
     EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(open("err", FileAccess::Read), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(open("err", FileAccess::Read), ReadStatus::AccessDenied);
 }
 
 }  // namespace

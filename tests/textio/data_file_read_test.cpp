@@ -4,6 +4,7 @@
 
 #include "data_file_fixture.hpp"
 #include "textio/answer_fields.hpp"
+#include "textio/prompts.hpp"
 
 namespace kelmora {
 namespace {
@@ -115,22 +116,23 @@ TEST_F(ReadTest, ReadingTheSameFileTwiceGivesTheSameTable) {
 TEST_F(ReadTest, DamagedFiles) {
     struct Case {
         std::string_view fixture;
-        int number;
+        ReadStatus number;
     };
     const Case cases[] = {
-        {"truncated.dat", ERROR_END_OF_INPUT},
-        {"no_points_without_empty_line.dat", ERROR_END_OF_INPUT},
-        {"header_asterisks.dat", ERROR_REAL_CHARACTER},
-        {"count_101.dat", ERROR_OUTSIDE_TABLE},
-        {"point_number_0.dat", ERROR_OUTSIDE_TABLE},
-        {"point_number_101.dat", ERROR_OUTSIDE_TABLE},
-        {"notation_code_11.dat", ERROR_OUTSIDE_TABLE},
+        {"truncated.dat", ReadStatus::InputEnded},
+        {"no_points_without_empty_line.dat", ReadStatus::InputEnded},
+        {"header_asterisks.dat", ReadStatus::RealCharacter},
+        {"count_101.dat", ReadStatus::OutsideTable},
+        {"point_number_0.dat", ReadStatus::OutsideTable},
+        {"point_number_101.dat", ReadStatus::OutsideTable},
+        {"notation_code_11.dat", ReadStatus::OutsideTable},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
         err.str("");
         EXPECT_EQ(readFixture(c.fixture), 1);
-        EXPECT_EQ(err.str(), fatalReport(c.number, "READ", "in.dat", errorDescription(c.number)));
+        EXPECT_EQ(err.str(),
+                  fatalReport(errorNumber(c.number), "READ", "in.dat", errorDescription(c.number)));
         EXPECT_EQ(file.target, FileTarget::None) << "the report closes the file";
     }
 }
@@ -171,30 +173,33 @@ TEST_F(ReadTest, FieldsOfHeaderAndPointLines) {
         std::string header;
         std::string pointLine;
         int exitCode;  // -1: read, 1: the fatal report with `number`
-        int number;
+        ReadStatus number;
     };
     const Case cases[] = {
-        {"valid", "..·1·3·5M·.001··1··0····.0", point, -1, 0},
-        {"commas end fields early", "..1,3,5,M.001,1,0,.0", point, -1, 0},
-        {"no point: implied decimals", "..·1·3·5G·1000··1··0···500", point, -1, 0},
+        {"valid", "..·1·3·5M·.001··1··0····.0", point, -1, ReadStatus::Accepted},
+        {"commas end fields early", "..1,3,5,M.001,1,0,.0", point, -1, ReadStatus::Accepted},
+        {"no point: implied decimals", "..·1·3·5G·1000··1··0···500", point, -1,
+         ReadStatus::Accepted},
         {"characters beyond the fields", "..·1·3·5M·.001··1··0····.0 trailing words",
-         point + " trailing words", -1, 0},
-        {"point line fields past its end are 0", "..·1·3·5M·.001··1··0····.0", "  1", -1, 0},
-        {"letter in a code", "..·x·3·5M·.001··1··0····.0", point, 1, ERROR_INTEGER_CHARACTER},
-        {"radix base twice", "..·1·3·5M·.001#1#··0····.0", point, 1, ERROR_RADIX_TWICE},
-        {"radix base 1", "..·1·3·5M·.0011#1··0····.0", point, 1, ERROR_RADIX_BASE},
-        {"second point first", "..·1·3·5M·.001··1··0··..1", point, 1, ERROR_SECOND_POINT},
-        {"letter in a real", "..·1·3·5M·.0x1··1··0····.0", point, 1, ERROR_REAL_CHARACTER},
-        {"real out of range", "..·1·3·5M·.001··1··0··9E99", point, 1, ERROR_REAL_RANGE},
-        {"asterisks in the count", "..·1·3·5M·.001*****0····.0", point, 1, ERROR_INTEGER_CHARACTER},
-        {"negative count", "..·1·3·5M·.001·-1··0····.0", point, 1, ERROR_OUTSIDE_TABLE},
-        {"code 0", "..·1·0·5M·.001··1··0····.0", point, 1, ERROR_OUTSIDE_TABLE},
-        {"code -1", "..·1·3-1M·.001··1··0····.0", point, 1, ERROR_OUTSIDE_TABLE},
-        {"header only dots", "..", point, 1, ERROR_OUTSIDE_TABLE},
+         point + " trailing words", -1, ReadStatus::Accepted},
+        {"point line fields past its end are 0", "..·1·3·5M·.001··1··0····.0", "  1", -1,
+         ReadStatus::Accepted},
+        {"letter in a code", "..·x·3·5M·.001··1··0····.0", point, 1, ReadStatus::IntegerCharacter},
+        {"radix base twice", "..·1·3·5M·.001#1#··0····.0", point, 1, ReadStatus::RadixTwice},
+        {"radix base 1", "..·1·3·5M·.0011#1··0····.0", point, 1, ReadStatus::RadixBase},
+        {"second point first", "..·1·3·5M·.001··1··0··..1", point, 1, ReadStatus::SecondPoint},
+        {"letter in a real", "..·1·3·5M·.0x1··1··0····.0", point, 1, ReadStatus::RealCharacter},
+        {"real out of range", "..·1·3·5M·.001··1··0··9E99", point, 1, ReadStatus::RealRange},
+        {"asterisks in the count", "..·1·3·5M·.001*****0····.0", point, 1,
+         ReadStatus::IntegerCharacter},
+        {"negative count", "..·1·3·5M·.001·-1··0····.0", point, 1, ReadStatus::OutsideTable},
+        {"code 0", "..·1·0·5M·.001··1··0····.0", point, 1, ReadStatus::OutsideTable},
+        {"code -1", "..·1·3-1M·.001··1··0····.0", point, 1, ReadStatus::OutsideTable},
+        {"header only dots", "..", point, 1, ReadStatus::OutsideTable},
         {"negative point number", "..·1·3·5M·.001··1··0····.0", " -1" + point.substr(3), 1,
-         ERROR_OUTSIDE_TABLE},
+         ReadStatus::OutsideTable},
         {"asterisks in a value", "..·1·3·5M·.001··1··0····.0",
-         point.substr(0, 12) + "************" + point.substr(24), 1, ERROR_REAL_CHARACTER},
+         point.substr(0, 12) + "************" + point.substr(24), 1, ReadStatus::RealCharacter},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -205,8 +210,8 @@ TEST_F(ReadTest, FieldsOfHeaderAndPointLines) {
             readContent(header + "\r\n" + title + "\r\n" + passedOver + c.pointLine + "\r\n");
         EXPECT_EQ(exitCode, c.exitCode) << err.str();
         if (c.exitCode == 1) {
-            EXPECT_EQ(err.str(),
-                      fatalReport(c.number, "READ", "in.dat", errorDescription(c.number)));
+            EXPECT_EQ(err.str(), fatalReport(errorNumber(c.number), "READ", "in.dat",
+                                             errorDescription(c.number)));
         }
     }
 }
@@ -261,12 +266,12 @@ TEST_F(ReadTest, FileEndingEarly) {
 
 TEST_F(ReadTest, MissingFileAndFolderAreRefusedByTheOpening) {
     setFileName("absent.dat");
-    EXPECT_EQ(openDataFile(file, console, run, FileAccess::Read), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(openDataFile(file, console, run, FileAccess::Read), ReadStatus::FileNotFound);
     EXPECT_EQ(file.target, FileTarget::None);
     EXPECT_EQ(file.name, "absent.dat");
     std::filesystem::create_directory("folder");
     setFileName("folder");
-    EXPECT_EQ(openDataFile(file, console, run, FileAccess::Read), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(openDataFile(file, console, run, FileAccess::Read), ReadStatus::AccessDenied);
     EXPECT_EQ(file.target, FileTarget::None);
 }
 

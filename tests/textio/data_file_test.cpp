@@ -48,7 +48,7 @@ protected:
 
 TEST_F(StoreTest, WritesTheLinesOfTheTableExactly) {
     setTwoPointTable();
-    ASSERT_EQ(store("feed.dat"), 0);
+    ASSERT_EQ(store("feed.dat"), ReadStatus::Accepted);
     EXPECT_EQ(readBytes("feed.dat"), readBytes(fixturePath("two_points_crlf.dat")));
     EXPECT_EQ(out.str(), "");
 }
@@ -80,7 +80,7 @@ TEST_F(StoreTest, HeaderColumns) {
         run.hasOtherReference = c.flag;
         run.settings.otherReference = c.reference;
         const std::string name = "header" + std::to_string(index++);
-        ASSERT_EQ(store(name), 0);
+        ASSERT_EQ(store(name), ReadStatus::Accepted);
         const std::vector<std::string> lines = crlfLines(readBytes(name));
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines[0], blanks(c.header));
@@ -104,7 +104,7 @@ TEST_F(StoreTest, LineCountsAndLayout) {
         run.pointCount = c.count;
         run.hasOtherReference = c.flag;
         const std::string name = "layout" + std::to_string(index++);
-        ASSERT_EQ(store(name), 0);
+        ASSERT_EQ(store(name), ReadStatus::Accepted);
         const std::vector<std::string> lines = crlfLines(readBytes(name));
         ASSERT_EQ(lines.size(), c.lines);
         EXPECT_EQ(lines[1], "Layout" + std::string(74, ' '));
@@ -144,7 +144,7 @@ TEST_F(StoreTest, RoundTripKeepsNotationsUnitCountFlagReferenceAndTitle) {
             table.point[1].frequency = 10.0f * code;
             table.point[1].value = {0.0f, 1.0f * code, -2.0f * code, 3.0f, 4.0f, 5.0f, 6.0f};
             const std::string name = "trip" + std::to_string(index++);
-            ASSERT_EQ(store(name), 0);
+            ASSERT_EQ(store(name), ReadStatus::Accepted);
 
             // The heading line carries the headings of the three notations.
             const std::vector<std::string> lines = crlfLines(readBytes(name));
@@ -186,7 +186,7 @@ TEST_F(StoreTest, OddReferenceFlagReadsBackAfterStoring) {
                              "··2····2.000···25.00·······25.00\r\n"));
     ASSERT_EQ(read("odd"), -1) << err.str();
     ASSERT_EQ(run.hasOtherReference, 2);
-    ASSERT_EQ(store("again"), 0);
+    ASSERT_EQ(store("again"), ReadStatus::Accepted);
     table = PointTable{};
     ASSERT_EQ(read("again"), -1) << err.str();
     EXPECT_EQ(run.pointCount, 2);
@@ -207,7 +207,7 @@ TEST_F(StoreTest, RoundTripRoundsValuesAsWritten) {
     table.point[1].value = {0.0f, 3.14159f, -12.3456f, -12.3456f, 0.05f, 1.0e10f, 9999.6f};
     table.point[2].frequency = 0.0625f;
     table.point[2].value = {0.0f, 1234.5f, 9.99996f, 0.5f, -0.0004f, 0.0f, 180.0f};
-    ASSERT_EQ(store("rounding"), 0);
+    ASSERT_EQ(store("rounding"), ReadStatus::Accepted);
     table = PointTable{};
     ASSERT_EQ(read("rounding"), -1) << err.str();
 
@@ -238,7 +238,7 @@ TEST_F(StoreTest, RoundTripOfAFullTable) {
         table.point[i].frequency = 1.5f * n;
         table.point[i].value = {0.0f, n, -0.25f * n, n, -n, 0.5f * n, 2.0f * n};
     }
-    ASSERT_EQ(store("full"), 0);
+    ASSERT_EQ(store("full"), ReadStatus::Accepted);
     const PointTable stored = table;
     table = PointTable{};
     ASSERT_EQ(read("full"), -1) << err.str();
@@ -255,7 +255,7 @@ TEST_F(StoreTest, EmptyTableReadsBack) {
     run.unitLetter = 'M';
     run.settings.frequencyFactor = 0.001f;
     setTitle("");
-    ASSERT_EQ(store("empty"), 0);
+    ASSERT_EQ(store("empty"), ReadStatus::Accepted);
     EXPECT_EQ(readBytes("empty"), readBytes(fixturePath("no_points.dat")));
     run.pointCount = 7;
     ASSERT_EQ(read("empty"), -1) << err.str();
@@ -265,7 +265,7 @@ TEST_F(StoreTest, EmptyTableReadsBack) {
 TEST_F(StoreTest, OverflowedFrequencyIsStoredAsAsterisksAndRefusedOnReading) {
     setTwoPointTable();
     table.point[2].frequency = 100000.0f;
-    ASSERT_EQ(store("wide"), 0);
+    ASSERT_EQ(store("wide"), ReadStatus::Accepted);
     const std::vector<std::string> lines = crlfLines(readBytes("wide"));
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[6].substr(0, 12), "  2*********");
@@ -275,7 +275,7 @@ TEST_F(StoreTest, OverflowedFrequencyIsStoredAsAsterisksAndRefusedOnReading) {
 
 TEST_F(StoreTest, FileIsCompleteOnDiskWhileStillConnected) {
     setTwoPointTable();
-    ASSERT_EQ(store("connected"), 0);
+    ASSERT_EQ(store("connected"), ReadStatus::Accepted);
     EXPECT_EQ(file.target, FileTarget::Disk);
     EXPECT_EQ(readBytes("connected").size(), 480u);
 }
@@ -284,7 +284,7 @@ TEST_F(StoreTest, ExistingFileIsRefusedAndLeftUnchanged) {
     const std::string before = "keep these bytes\r\nexactly\n";
     writeBytes("old.dat", before);
     setTwoPointTable();
-    EXPECT_EQ(store("old.dat"), ERROR_FILE_EXISTS);
+    EXPECT_EQ(store("old.dat"), ReadStatus::FileExists);
     EXPECT_EQ(file.target, FileTarget::None);
     discardDataFile(file);  // what the dialogue does after a failed store
     EXPECT_EQ(readBytes("old.dat"), before);
@@ -292,26 +292,26 @@ TEST_F(StoreTest, ExistingFileIsRefusedAndLeftUnchanged) {
 
 TEST_F(StoreTest, StoringTwiceUnderOneNameFailsTheSecondTime) {
     setTwoPointTable();
-    ASSERT_EQ(store("twice"), 0);
-    EXPECT_EQ(store("twice"), ERROR_FILE_EXISTS);
+    ASSERT_EQ(store("twice"), ReadStatus::Accepted);
+    EXPECT_EQ(store("twice"), ReadStatus::FileExists);
     EXPECT_EQ(readBytes("twice"), readBytes(fixturePath("two_points_crlf.dat")));
 }
 
 TEST_F(StoreTest, DanglingSymbolicLinkCountsAsExisting) {
     std::filesystem::create_symlink(folder / "nowhere.dat", "link.dat");
     setTwoPointTable();
-    EXPECT_EQ(store("link.dat"), ERROR_FILE_EXISTS);
+    EXPECT_EQ(store("link.dat"), ReadStatus::FileExists);
     EXPECT_FALSE(std::filesystem::exists(folder / "nowhere.dat"));
     EXPECT_TRUE(std::filesystem::is_symlink("link.dat"));
 }
 
 TEST_F(StoreTest, StoringIntoAMissingFolderFails) {
-    EXPECT_EQ(store("nofolder/x.dat"), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(store("nofolder/x.dat"), ReadStatus::FileNotFound);
 }
 
 TEST_F(StoreTest, RefusedWriteIsReportedAndDiscardRemovesOnlyTheCreatedFile) {
     setTwoPointTable();
-    ASSERT_EQ(open("limited", FileAccess::Store), 0);
+    ASSERT_EQ(open("limited", FileAccess::Store), ReadStatus::Accepted);
     // Files may grow to 100 bytes only; the system then refuses the write.
     rlimit previous{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
@@ -319,10 +319,10 @@ TEST_F(StoreTest, RefusedWriteIsReportedAndDiscardRemovesOnlyTheCreatedFile) {
     limited.rlim_cur = 100;
     void (*previousHandler)(int) = signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const int status = writeDataFile(file, console, run, table);
+    const ReadStatus status = writeDataFile(file, console, run, table);
     setrlimit(RLIMIT_FSIZE, &previous);
     signal(SIGXFSZ, previousHandler);
-    EXPECT_EQ(status, ERROR_WRITE_REFUSED);
+    EXPECT_EQ(status, ReadStatus::WriteRefused);
     discardDataFile(file);
     EXPECT_FALSE(std::filesystem::exists("limited"));
     EXPECT_EQ(file.target, FileTarget::None);
@@ -336,8 +336,8 @@ TEST_F(StoreTest, RefusedWriteIsReportedAndDiscardRemovesOnlyTheCreatedFile) {
 
 TEST_F(StoreTest, WritingToAFileOpenedForReadingIsRefused) {
     writeBytes("source", readBytes(fixturePath("two_points_crlf.dat")));
-    ASSERT_EQ(open("source", FileAccess::Read), 0);
-    EXPECT_EQ(writeDataFile(file, console, run, table), ERROR_WRITE_REFUSED);
+    ASSERT_EQ(open("source", FileAccess::Read), ReadStatus::Accepted);
+    EXPECT_EQ(writeDataFile(file, console, run, table), ReadStatus::WriteRefused);
     EXPECT_EQ(readBytes("source"), readBytes(fixturePath("two_points_crlf.dat")));
 }
 
@@ -355,11 +355,11 @@ TEST_F(StoreTest, NoFileHandleLeft) {
     rlimit limited = previous;
     limited.rlim_cur = rlim_t(lowestFree);
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limited), 0);
-    const int reading = open("present", FileAccess::Read);
-    const int storing = open("absent", FileAccess::Store);
+    const ReadStatus reading = open("present", FileAccess::Read);
+    const ReadStatus storing = open("absent", FileAccess::Store);
     setrlimit(RLIMIT_NOFILE, &previous);
-    EXPECT_EQ(reading, ERROR_TOO_MANY_FILES);
-    EXPECT_EQ(storing, ERROR_TOO_MANY_FILES);
+    EXPECT_EQ(reading, ReadStatus::TooManyFiles);
+    EXPECT_EQ(storing, ReadStatus::TooManyFiles);
     EXPECT_FALSE(std::filesystem::exists("absent"));
 }
 

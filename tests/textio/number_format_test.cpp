@@ -137,6 +137,29 @@ TEST(FormatGeneral, FormChosenOnTheUnroundedValueThenRounded) {
     }
 }
 
+// The exponent form alone, as the plot window's messages show their reals: six digits
+// right-aligned in 14.
+TEST(FormatExponent, SixDigitsRightAlignedInFourteen) {
+    const GeneralCase cases[] = {
+        {100.0f, 14, 6, "···.100000E+03"},
+        {-0.5f, 14, 6, "··-.500000E+00"},
+        {0.0f, 14, 6, "···.000000E+00"},
+        {-0.0f, 14, 6, "···.000000E+00"},
+        {1234567.0f, 14, 6, "···.123457E+07"},  // the seventh digit rounds
+        {0.001f, 14, 6, "···.100000E-02"},
+        {999999.5f, 14, 6, "···.100000E+07"},  // rounding carries into a new digit
+        {-3.0e-20f, 14, 6, "··-.300000E-19"},
+        {1.0e12f, 14, 6, "···.100000E+13"},
+        {12345.0f, 12, 4, "···.1235E+05"},  // the same writer as a general field's
+    };
+    for (const GeneralCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.value << " exponent " << c.width << ", " << c.digits);
+        std::string text(size_t(c.width), '?');
+        formatExponent(text.data(), c.value, c.width, c.digits);
+        EXPECT_EQ(text, blanks(c.shown));
+    }
+}
+
 struct IntegerCase {
     long value;
     int width;
@@ -170,6 +193,26 @@ TEST(LineText, JoinsFieldsLeftToRight) {
     line.text("M", 1);
     EXPECT_EQ(std::string(line.view()), "M");
 }
+
+#ifndef NDEBUG
+// A layout mistake stops the run (in builds with assertions, as the sanitizer build is)
+// instead of giving a short line.
+TEST(LineTextDeathTest, LayoutMistakesAreCaught) {
+    EXPECT_DEATH(
+        {
+            LineText line;
+            line.skip(MAX_LINE_LENGTH).literal("x");
+        },
+        "longer than any line");
+    EXPECT_DEATH(
+        {
+            LineText line;
+            line.general(1.0f, MAX_FIELD_WIDTH + 1, 3);
+        },
+        "no layout asks for");
+    EXPECT_DEATH(formatGeneralText(1.0f, 11, 8), "more digits than a real keeps");
+}
+#endif
 
 }  // namespace
 }  // namespace kelmora

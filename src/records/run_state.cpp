@@ -1,4 +1,4 @@
-#include "dialogue/run_state.hpp"
+#include "records/run_state.hpp"
 
 namespace kelmora {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <sstream>
 
-#include "glyph_probe.hpp"
+#include "../platform/glyph_probe.hpp"
 #include "platform/screen.hpp"
 #include "textio/console.hpp"
 
@@ -213,6 +213,28 @@ TEST(ScreenOutput, OnATerminalTheGraphicsScreenIsShownBeforeTheAnswer) {
     EXPECT_EQ(shown.substr(shown.size() - 14), "\x1b[25;10H\x1b[?25h");
     setVideoMode(*screen, TEXT_MODE);
     EXPECT_EQ(out.str().substr(out.str().size() - 17), "\x1b[0m\x1b[?25h\x1b[H\x1b[2J");
+}
+
+// A plot image that cannot be written is reported on standard error in one line before the
+// answer is read, and the answer is read all the same.
+TEST(ScreenOutput, AnUnwritableImageIsReportedInOneLineAndTheRunGoesOn) {
+    std::istringstream in("5\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    Console console(in, out, err);
+    auto screen = std::make_unique<Screen>();
+    screen->options.plotPng = "/nonexistent-folder/plot.png";
+    console.screen = screen.get();
+    setVideoMode(*screen, GRAPHICS_MODE);
+    askQuestion(console, "Recall ?");
+    int16_t answer[3] = {};
+    EXPECT_EQ(readIntegers(console, answer, false), ReadStatus::Accepted);
+    EXPECT_EQ(answer[0], 5);
+    const std::string report = err.str();
+    EXPECT_EQ(
+        report.rfind("kelmora: cannot write the plot image /nonexistent-folder/plot.png: ", 0), 0u)
+        << report;
+    EXPECT_EQ(report.find("\r\n"), report.size() - 2) << report;
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
-// The run's data: the point table and the run state, one instance each for the whole run.
+// The run's records: the point table and the run state, one instance each for the whole run.
+// Every layer above the conversions may read them; only the dialogue and the file reader
+// write them.
 #pragma once
 
 #include <array>
 #include <cstdint>
+
+#include "convert/conversion.hpp"
 
 namespace kelmora {
 
@@ -22,12 +26,14 @@ struct PointTable {
     std::array<TablePoint, MAX_POINTS + 1> point = {};  // points 1..100 (index 0 unused)
 };
 
-// The values the conversions read besides their arguments.
-struct ConversionSettings {
-    float frequencyFactor = 0.0f;  // 0.001 for MHz, 1.0 for GHz: frequency x factor is GHz
-    float degPerRad = 0.0f;        // DEG_PER_RAD once the run has started
-    float otherReference = 0.0f;   // the other reference impedance Zo in ohms; 0 when not asked
-};
+// The answers to the change menu that the dialogue acts on, as kept in RunState::editChoice.
+// Any value below 0 adds a line, like EDIT_ADD; any value from EDIT_TITLE up gives the title.
+inline constexpr int16_t EDIT_CHANGE = 0;     // "Change a line (RET)"
+inline constexpr int16_t EDIT_ADD = 1;        // "add a line (1)"
+inline constexpr int16_t EDIT_DELETE = 2;     // "delete a line (2)"
+inline constexpr int16_t EDIT_FORMATS = 3;    // "select other output formats (3)"
+inline constexpr int16_t EDIT_TITLE = 4;      // "change title (4)"
+inline constexpr int16_t EDIT_NEW_TABLE = 5;  // set by new data: table entry goes on line by line
 
 // Everything the dialogue knows about the run besides the points.
 struct RunState {
@@ -41,7 +47,7 @@ struct RunState {
     int16_t hasTitle = 0;           // 1 when a title line exists
     std::array<char, TITLE_LENGTH> title = {};         // the title line, blank padded
     std::array<char, FILE_NAME_LENGTH> fileName = {};  // the file name last asked for
-    int16_t editChoice = 0;   // last change-menu answer; 5 during new table entry
+    int16_t editChoice = 0;   // last change-menu answer; EDIT_NEW_TABLE during new entry
     int16_t currentLine = 0;  // point being entered, or the line given to an edit
     int16_t plotColumn = 0;   // data column chosen for the plot, 1..6
 };

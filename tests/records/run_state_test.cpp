@@ -1,5 +1,5 @@
 // The run state: the default second output notation and the choice of the frequency unit.
-#include "dialogue/run_state.hpp"
+#include "records/run_state.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,35 @@
+// What a read, an open or a write of the console or a data file came to: accepted, the end of
+// input, or the error number that the fatal report shows.
+#pragma once
+
+#include <cstdint>
+
+namespace kelmora {
+
+// The outcome of every read of an answer or a data-file field, and of every open and write of
+// a data file. A guarded read hands it back; an unguarded one ends the run with the fatal
+// report of its number (EndOfInput is reported as InputEnded).
+enum class ReadStatus : int16_t {
+    Accepted = 0,             // the answer or field was read; the file was opened or written
+    EndOfInput = -1,          // the console input ended (a guarded read)
+    IntegerRange = 6100,      // an integer outside -32768..32767
+    IntegerCharacter = 6101,  // a character that does not belong in an integer
+    SecondPoint = 6102,       // a real with a second decimal point before any digit
+    RealCharacter = 6103,     // a character that does not belong in a real
+    RealRange = 6104,         // a real beyond the single-precision range
+    RadixTwice = 6302,        // radix notation with the base given twice
+    RadixBase = 6303,         // a radix base outside 2..36
+    AccessDenied = 6414,      // opening refused
+    FileExists = 6415,        // a file to be stored exists already
+    FileNotFound = 6416,      // a file to be read does not exist
+    TooManyFiles = 6417,      // no file handle left
+    WriteRefused = 6421,      // writing refused by the system
+    DiskFull = 6422,          // the disk is full while writing
+    InputEnded = 6501,        // the console input or the data file ended
+    OutsideTable = 6601,      // a data file names values outside the table
+};
+
+// The error number of the fatal report (0 for Accepted, -1 for EndOfInput).
+constexpr int errorNumber(ReadStatus status) { return int(status); }
+
+}  // namespace kelmora
