@@ -20,6 +20,11 @@ inline constexpr float INFINITE_MARK = 1e9f;
 // The VSWR of a reflection magnitude of exactly 1.
 inline constexpr float INFINITE_VSWR = 1e10f;
 
+// Whether a value is one of the stand-ins for an infinite quantity rather than a value.
+constexpr bool isStandIn(float v) {
+    return v == INFINITE_MARK || v == -INFINITE_MARK || v == INFINITE_VSWR || v == -INFINITE_VSWR;
+}
+
 inline constexpr int HEADING_LENGTH = 8;  // every column heading is exactly 8 characters
 inline constexpr int16_t FORMAT_COUNT = 10;
 

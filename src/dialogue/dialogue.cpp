@@ -53,7 +53,8 @@ DialogueState formatsQuestionState(Session& s) {
 }
 
 DialogueState leaveFormats(Session& s) {
-    return s.run.editChoice == EDIT_FORMATS ? DialogueState::ShowTable : DialogueState::UnitQuestion;
+    return s.run.editChoice == EDIT_FORMATS ? DialogueState::ShowTable
+                                            : DialogueState::UnitQuestion;
 }
 
 DialogueState formatsAcceptedState(Session& s) {
@@ -207,20 +208,32 @@ DialogueState plotState(Session& s) {
     return DialogueState::PlotMenu;
 }
 
-// The question after the plot is unguarded: a bad line or the end of input is fatal.
+// The question after the plot, asked on the graphics screen. A line that cannot be read as
+// an integer is refused and the question asked again on the bottom row, so that a typo does
+// not end the run and lose the table; the picture stays. The end of input ends the run with
+// the fatal report, as at any question after which nothing can be answered.
 DialogueState plotMenuState(Session& s) {
     using D = DialogueState;
     // clang-format off
     static constexpr MenuRoutes ROUTES = {
         // RET (0)    1             2         3             4                  5
         {D::ShowTable, D::ShowTable, D::Store, D::ShowTable, D::SourceQuestion, D::Quit},
-        D::Quit,  // below 0 or above 5
-        D::Quit,  // refused: never used, the question is unguarded
+        D::Quit,      // below 0 or above 5
+        D::PlotMenu,  // refused: asked again
     };
     // clang-format on
     askQuestion(s.console, Q_PLOT_MENU);
     int16_t answer[3] = {};
-    readIntegers(s.console, answer, false);
+    const ReadStatus status = readIntegers(s.console, answer, true);
+    if (status == ReadStatus::EndOfInput) {
+        fatalError(s.console, ReadStatus::InputEnded, OPERATION_READ, CONSOLE_UNIT);
+    }
+    if (status != ReadStatus::Accepted) {
+        // The refused answer leaves a line break owed; taken from the row above, it brings the
+        // question back to the bottom row instead of moving the picture up.
+        setTextCursor(s.screen, 0, 1);
+        return ROUTES.refused;
+    }
     setVideoMode(s.screen, TEXT_MODE);
     return routeMenuAnswer(answer[0], ROUTES);
 }

@@ -1,15 +1,35 @@
 // Storing the table into a data file and reading one back.
 #include "dialogue/dialogue.hpp"
+#include "textio/data_file_name.hpp"
 #include "textio/prompts.hpp"
 
 namespace kelmora {
 namespace {
 
-// Reads the "Filename =" answer (guarded; only the end of input refuses it, and that
-// stops the run in order).
-void askFileName(Session& s) {
+// The answer line without its trailing blanks.
+std::string_view withoutTrailingBlanks(std::string_view line) {
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\0')) line.remove_suffix(1);
+    return line;
+}
+
+// Reads the "Filename =" answer (guarded; only the end of input refuses it, and that stops
+// the run in order) into fileName, which holds 20 characters. A name longer than that is not
+// cut into another path: nothing is opened, the name is reported in the fatal report's form
+// and false returned, so that the question comes again. A name that fits but was typed after
+// so many blanks that it reaches beyond the 20 characters is taken whole.
+bool askFileName(Session& s) {
     askQuestion(s.console, Q_FILE_NAME);
     stopAtEndOfInput(s.console, readText(s.console, s.run.fileName.data(), FILE_NAME_LENGTH, true));
+    const std::string_view answer = withoutTrailingBlanks(s.console.line);
+    if (answer.size() <= size_t(FILE_NAME_LENGTH)) return true;
+    const std::string_view name = trimFileName(answer);
+    if (name.size() > size_t(FILE_NAME_LENGTH)) {
+        writeErrorReport(s.console, ReadStatus::NameTooLong, OPERATION_OPEN, name);
+        return false;
+    }
+    s.run.fileName.fill(' ');
+    name.copy(s.run.fileName.data(), name.size());
+    return true;
 }
 
 }  // namespace
@@ -22,14 +42,22 @@ DialogueState storeState(Session& s) {
 // A store that fails is reported as the fatal report would be, any partial file this store
 // created is removed, and the name is asked again: the table is never lost.
 DialogueState storeFileNameState(Session& s) {
-    askFileName(s);
+    if (!askFileName(s)) return DialogueState::StoreFileName;
     std::string_view operation = OPERATION_OPEN;
     ReadStatus status = openDataFile(s.file, s.console, s.run, FileAccess::Store);
     if (status == ReadStatus::Accepted) {
         operation = OPERATION_WRITE;
         status = writeDataFile(s.file, s.console, s.run, s.table);
     }
-    if (status == ReadStatus::Accepted) return DialogueState::StoreMenu;
+    if (status == ReadStatus::Accepted) {
+        // A field too wide for the file is written as asterisks, as the layout has it, and
+        // the reader refuses it later: say so now, while the table is still here.
+        if (s.file.target == FileTarget::Disk) {
+            s.console.out.flush();
+            writeOverflowReport(s.console.err, s.file.name, s.run, s.table);
+        }
+        return DialogueState::StoreMenu;
+    }
     writeErrorReport(s.console, status, operation, s.file.name);
     discardDataFile(s.file);
     return DialogueState::StoreFileName;
@@ -51,7 +79,8 @@ DialogueState storeMenuState(Session& s) {
 // The table is shown as read, not converted, and its lines as one run: with no points one
 // empty line follows the heading.
 DialogueState readFileState(Session& s) {
-    askFileName(s);
+    while (!askFileName(s)) {
+    }
     const ReadStatus status = openDataFile(s.file, s.console, s.run, FileAccess::Read);
     if (status != ReadStatus::Accepted) fatalError(s.console, status, OPERATION_OPEN, s.file.name);
     readDataFile(s.file, s.console, s.run, s.table);

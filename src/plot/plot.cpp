@@ -39,12 +39,12 @@ void setUpWindow(Console& console, PlotState& plot, int16_t& status) {
                   s.xmin, s.xmax, s.ymin, s.ymax, s.xmin, s.ymin, status);
 }
 
-// After the window set-up refused a range (or the table has no points, whose passes leave
-// the ranges reversed), gives the plot sound ranges and sets the window up again; this
-// second set-up accepts both ranges and writes nothing.
-void settleRanges(Console& console, const RunState& run, PlotState& plot) {
+// After the window set-up refused a range (or no point is plotted, whose passes leave the
+// ranges reversed), gives the plot sound ranges and sets the window up again; this second
+// set-up accepts both ranges and writes nothing.
+void settleRanges(Console& console, PlotState& plot) {
     PlotScaling& s = plot.scaling;
-    if (run.pointCount == 0) {
+    if (s.plottedCount == 0) {
         s.xmin = s.xmax = 0.0f;
         s.ymin = s.ymax = 0.0f;
     }
@@ -70,8 +70,8 @@ void drawPlot(Console& console, Screen& screen, const RunState& run, const Point
 
     int16_t windowStatus = 0;
     setUpWindow(console, plot, windowStatus);
-    if (run.pointCount == 0 || s.xmax - s.xmin == 0.0f || s.ymax - s.ymin == 0.0f) {
-        settleRanges(console, run, plot);
+    if (s.plottedCount == 0 || s.xmax - s.xmin == 0.0f || s.ymax - s.ymin == 0.0f) {
+        settleRanges(console, plot);
     }
     setCurveStyle(plot.style, 0, 1, NO_MARKER, 1);
 
@@ -89,9 +89,17 @@ void drawPlot(Console& console, Screen& screen, const RunState& run, const Point
     drawTextAt(g, 5, PLOT_UNIT_TAIL, LIT, 44, 13, 0);
     drawYAxis(g, plot.window, s.ymin, s.ymax, s.ystep, 0, 1, LABEL_DECIMALS);
     drawTextAt(g, 8, plotHeading(run), LIT, 0, 190, -1);
+    // The curve joins the plotted points in table order, passing over stand-ins.
     const int count = std::clamp<int>(run.pointCount, 0, MAX_POINTS);
-    for (int i = 1; i <= count; ++i) plot.frequencies[size_t(i)] = table.point[size_t(i)].frequency;
-    drawCurve(g, plot.window, plot.style, 1, count, &plot.frequencies[1], &s.plotValues[1]);
+    int joined = 0;
+    for (int i = 1; i <= count; ++i) {
+        const TablePoint& point = table.point[size_t(i)];
+        if (!plotted(point, run.plotColumn)) continue;
+        plot.curveX[size_t(joined)] = point.frequency;
+        plot.curveY[size_t(joined)] = s.plotValues[size_t(i)];
+        ++joined;
+    }
+    drawCurve(g, plot.window, plot.style, 1, joined, plot.curveX.data(), plot.curveY.data());
 
     setTextCursor(screen, 0, 0);
 }

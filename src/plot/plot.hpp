@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "records/run_state.hpp"
 #include "platform/screen.hpp"
 #include "plot/plot_window.hpp"
+#include "records/run_state.hpp"
 #include "textio/console.hpp"
 
 namespace kelmora {
@@ -22,15 +22,17 @@ struct PlotScaling {
     float xstep = 0.0f;  // axis steps, a tenth of each range
     float ystep = 0.0f;
     std::array<float, MAX_POINTS + 1> plotValues = {};  // element i for point i
+    int16_t plottedCount = 0;  // points whose value is a value, not a stand-in for infinity
 };
 
 // The plot's records for the whole run: the drawing layer's window and curve style and the
 // scaling of the last plot.
 struct PlotState {
-    PlotWindow window;                                   // the mapping onto the plot box
-    CurveStyle style;                                    // how the curve is drawn
-    PlotScaling scaling;                                 // the scaling of the current plot
-    std::array<float, MAX_POINTS + 1> frequencies = {};  // element i: frequency of point i
+    PlotWindow window;                          // the mapping onto the plot box
+    CurveStyle style;                           // how the curve is drawn
+    PlotScaling scaling;                        // the scaling of the current plot
+    std::array<float, MAX_POINTS> curveX = {};  // the curve's points in table order:
+    std::array<float, MAX_POINTS> curveY = {};  // frequency and scaled value
 };
 
 // The box of the plot on the graphics screen and where the axes cross.
@@ -39,11 +41,17 @@ inline constexpr int16_t PLOT_RIGHT = 625;
 inline constexpr int16_t PLOT_BOTTOM = 25;
 inline constexpr int16_t PLOT_TOP = 195;
 
+// Whether a point's value in data column `column` is plotted: a value, not a stand-in for an
+// infinite quantity, which would squeeze every other point onto one line.
+bool plotted(const TablePoint& point, int column);
+
 // Fills the scaling from the table and run.plotColumn: the frequency range, and the
 // column times 10^scaleExponent with the exponent chosen so that the largest magnitude
-// lies between 0.1 and 99000. A column without a non-zero value, and a table without
-// points, keep the exponent 0; the exponent never leaves -45..38, where the power of ten
-// is a finite non-zero single-precision value.
+// lies between 0.1 and 99000. Points whose value is a stand-in for an infinite quantity
+// (INFINITE_MARK, INFINITE_VSWR) are left out of both ranges, and so out of the curve; a
+// column of stand-ins only is scaled as a table without points. A column without a non-zero value,
+// and a table without points, keep the exponent 0; the exponent never leaves -45..38, where the
+// power of ten is a finite non-zero single-precision value.
 void scalePlotColumn(PlotScaling& scaling, const RunState& run, const PointTable& table);
 
 // The 8-character heading of the plotted column: the first heading of its notation for an

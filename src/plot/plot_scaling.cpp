@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "convert/formats.hpp"
 #include "plot/plot.hpp"
 
 namespace kelmora {
@@ -24,8 +25,11 @@ void scalingPass(PlotScaling& scaling, const RunState& run, const PointTable& ta
     scaling.ymax = -1e-12f;
     const float factor = float(std::pow(10.0, scaling.scaleExponent));
     const int count = std::clamp<int>(run.pointCount, 0, MAX_POINTS);
+    scaling.plottedCount = 0;
     for (int i = 1; i <= count; ++i) {
         const TablePoint& point = table.point[size_t(i)];
+        if (!plotted(point, run.plotColumn)) continue;
+        ++scaling.plottedCount;
         if (point.frequency > scaling.xmax) scaling.xmax = point.frequency;
         if (point.frequency < scaling.xmin) scaling.xmin = point.frequency;
         const float value = factor * columnValue(point, run.plotColumn);
@@ -38,12 +42,17 @@ void scalingPass(PlotScaling& scaling, const RunState& run, const PointTable& ta
 bool columnHasNonZero(const RunState& run, const PointTable& table) {
     const int count = std::clamp<int>(run.pointCount, 0, MAX_POINTS);
     for (int i = 1; i <= count; ++i) {
-        if (columnValue(table.point[size_t(i)], run.plotColumn) != 0.0f) return true;
+        const TablePoint& point = table.point[size_t(i)];
+        if (plotted(point, run.plotColumn) && columnValue(point, run.plotColumn) != 0.0f) {
+            return true;
+        }
     }
     return false;
 }
 
 }  // namespace
+
+bool plotted(const TablePoint& point, int column) { return !isStandIn(columnValue(point, column)); }
 
 void scalePlotColumn(PlotScaling& scaling, const RunState& run, const PointTable& table) {
     scaling.scaleExponent = 0;

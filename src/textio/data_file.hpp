@@ -51,6 +51,13 @@ ReadStatus openDataFile(DataFile& file, Console& console, const RunState& run, F
 ReadStatus writeDataFile(DataFile& file, Console& console, const RunState& run,
                          const PointTable& table);
 
+// Writes one line to `report` naming every field of the data file of this table that is too
+// wide for its field and so is written as asterisks, which the reader refuses (the frequency or
+// a value column of a point, the frequency factor, the other-reference flag, the other
+// reference impedance); writes nothing when every field fits. Returns how many it named.
+int writeOverflowReport(std::ostream& report, std::string_view name, const RunState& run,
+                        const PointTable& table);
+
 // Fills the run state and the points that the file's lines name. Any failure is the fatal
 // report (operation "READ", the file name).
 void readDataFile(DataFile& file, Console& console, RunState& run, PointTable& table);

@@ -6,6 +6,7 @@
 
 #include "textio/data_file.hpp"
 #include "textio/number_format.hpp"
+#include "textio/prompts.hpp"
 #include "textio/table_lines.hpp"
 
 namespace kelmora {
@@ -85,9 +86,11 @@ void RecordWriter::putErrorOutput(std::string_view record) {
 ReadStatus RecordWriter::finish() {
     switch (file_.target) {
         case FileTarget::Disk:
-            if (status_ == ReadStatus::Accepted && std::fflush(file_.file) != 0) status_ = writeErrorNumber(errno);
+            if (status_ == ReadStatus::Accepted && std::fflush(file_.file) != 0)
+                status_ = writeErrorNumber(errno);
             // A file system that cannot sync (EINVAL) has nothing more to do.
-            if (status_ == ReadStatus::Accepted && ::fsync(fileno(file_.file)) != 0 && errno != EINVAL) {
+            if (status_ == ReadStatus::Accepted && ::fsync(fileno(file_.file)) != 0 &&
+                errno != EINVAL) {
                 status_ = writeErrorNumber(errno);
             }
             break;
@@ -121,7 +124,71 @@ void buildHeaderLine(LineText& line, const RunState& run) {
         .fixed(run.settings.otherReference, HEADER_REFERENCE_FIELD);
 }
 
+// Whether a real is written as asterisks in a fixed or general field.
+bool fixedOverflows(float value, NumberField field) {
+    char text[MAX_FIELD_WIDTH];
+    formatFixed(text, value, field.width, field.digits);
+    return text[0] == '*';
+}
+bool generalOverflows(float value, NumberField field) {
+    char text[MAX_FIELD_WIDTH];
+    formatGeneral(text, value, field.width, field.digits);
+    return text[0] == '*';
+}
+bool integerOverflows(long value, int width) {
+    char text[MAX_FIELD_WIDTH];
+    formatInteger(text, value, width);
+    return text[0] == '*';
+}
+
+// Names one overflowed field in the report, the first after the lead and the file's name.
+class OverflowList {
+public:
+    OverflowList(std::ostream& report, std::string_view name) : report_(report), name_(name) {}
+    std::ostream& next() {
+        report_ << (count_++ == 0 ? OVERFLOW_REPORT_LEAD : ", ");
+        if (count_ == 1) report_ << name_ << OVERFLOW_REPORT_MIDDLE;
+        return report_;
+    }
+    int finish() {
+        if (count_ > 0) report_ << OVERFLOW_REPORT_TAIL << LINE_END << std::flush;
+        return count_;
+    }
+
+private:
+    std::ostream& report_;
+    std::string_view name_;
+    int count_ = 0;
+};
+
 }  // namespace
+
+int writeOverflowReport(std::ostream& report, std::string_view name, const RunState& run,
+                        const PointTable& table) {
+    OverflowList list(report, name);
+    // The header's fields that can come from a file read earlier; the codes are 1..10 and the
+    // count at most 100, which always fit.
+    if (fixedOverflows(run.settings.frequencyFactor, HEADER_FACTOR_FIELD)) {
+        list.next() << OVERFLOW_FACTOR;
+    }
+    if (integerOverflows(run.hasOtherReference, HEADER_FLAG_WIDTH)) list.next() << OVERFLOW_FLAG;
+    if (fixedOverflows(run.settings.otherReference, HEADER_REFERENCE_FIELD)) {
+        list.next() << OVERFLOW_REFERENCE;
+    }
+    const int count = std::min<int>(run.pointCount, MAX_POINTS);
+    for (int i = 1; i <= count; ++i) {
+        const TablePoint& point = table.point[size_t(i)];
+        if (fixedOverflows(point.frequency, TABLE_FREQUENCY_FIELD)) {
+            list.next() << OVERFLOW_POINT << i << OVERFLOW_FREQUENCY;
+        }
+        for (int column = 1; column <= 6; ++column) {
+            if (generalOverflows(point.value[size_t(column)], VALUE_FIELDS[column])) {
+                list.next() << OVERFLOW_POINT << i << OVERFLOW_COLUMN << column;
+            }
+        }
+    }
+    return list.finish();
+}
 
 ReadStatus writeDataFile(DataFile& file, Console& console, const RunState& run,
                          const PointTable& table) {

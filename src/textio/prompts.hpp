@@ -120,6 +120,7 @@ inline constexpr ErrorDescription ERROR_DESCRIPTIONS[] = {
     {ReadStatus::DiskFull, "disk full"},
     {ReadStatus::InputEnded, "end of file encountered"},
     {ReadStatus::OutsideTable, "data file holds values outside the table"},
+    {ReadStatus::NameTooLong, "file name longer than 20 characters"},
 };
 inline constexpr std::string_view UNKNOWN_ERROR_DESCRIPTION = "input/output error";
 
@@ -127,6 +128,20 @@ inline constexpr std::string_view UNKNOWN_ERROR_DESCRIPTION = "input/output erro
 std::string_view errorDescription(ReadStatus status);
 
 // Messages of the program's own, on standard error.
+// After a store whose fields did not all fit: "kelmora: NAME will not read back: ..." and the
+// fields, then the tail.
+inline constexpr std::string_view OVERFLOW_REPORT_LEAD = "kelmora: ";
+inline constexpr std::string_view OVERFLOW_REPORT_MIDDLE =
+    " will not read back: these values were too wide for their fields and were written as "
+    "asterisks: ";
+inline constexpr std::string_view OVERFLOW_REPORT_TAIL =
+    ". A table stored as .csv or .s1p keeps every value.";
+inline constexpr std::string_view OVERFLOW_POINT = "point ";
+inline constexpr std::string_view OVERFLOW_COLUMN = " column ";
+inline constexpr std::string_view OVERFLOW_FREQUENCY = " frequency";
+inline constexpr std::string_view OVERFLOW_FACTOR = "the frequency factor";
+inline constexpr std::string_view OVERFLOW_FLAG = "the other-reference flag";
+inline constexpr std::string_view OVERFLOW_REFERENCE = "the other reference impedance";
 inline constexpr std::string_view PLOT_IMAGE_FAILED = "kelmora: cannot write the plot image ";
 inline constexpr std::string_view UNKNOWN_OPTION = "kelmora: unknown option ";
 inline constexpr std::string_view VERSION_LEAD = "kelmora ";

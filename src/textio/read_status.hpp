@@ -27,6 +27,7 @@ enum class ReadStatus : int16_t {
     DiskFull = 6422,          // the disk is full while writing
     InputEnded = 6501,        // the console input or the data file ended
     OutsideTable = 6601,      // a data file names values outside the table
+    NameTooLong = 6602,       // a "Filename =" answer longer than the 20 characters it is held in
 };
 
 // The error number of the fatal report (0 for Accepted, -1 for EndOfInput).

@@ -66,6 +66,24 @@ std::string readFile(const fs::path& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+// Runs the program in `folder` on `script` with --plot-png=FOLDER/plot.png. Returns the exit
+// code.
+int runPlotSession(const fs::path& folder, const std::string& script) {
+    { std::ofstream(folder / "script.in", std::ios::binary) << script; }
+    const std::string command = std::string("cd '") + folder.string() + "' && '" + KELMORA_BINARY +
+                                "' --plot-png=plot.png < script.in > out 2> err";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+fs::path freshFolder(const std::string& name) {
+    const fs::path folder =
+        fs::temp_directory_path() / ("kelmora_" + name + "_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
+
 struct PlotSession : ::testing::Test {
     fs::path folder;
     int exitCode = -1;
@@ -137,6 +155,45 @@ TEST_F(PlotSession, SecondImageShowsTheSecondColumn) {
     for (int x = 68; x <= 625; ++x) EXPECT_TRUE(image.lit(x, 25)) << x;
     const char heading[] = "X/Ohm";
     for (int k = 0; k < 5; ++k) EXPECT_TRUE(image.cellShows(0, 190 - 8 * k, heading[k])) << k;
+}
+
+// A typo after the plot is refused and the question asked again in its place: the picture
+// written for the second asking is the picture of the first, byte for byte.
+TEST(PlotMenuTypo, TheQuestionIsAskedAgainOnTheSamePicture) {
+    const std::string table = "1\n5,3,1\nM\n1\n100,20,5\n200,50,0\n300,35,-5\n999\n1\n1\n";
+    const fs::path plain = freshFolder("plain");
+    const fs::path typo = freshFolder("typo");
+    EXPECT_EQ(runPlotSession(plain, table + "5\n"), 0);
+    EXPECT_EQ(runPlotSession(typo, table + "r\n5\n"), 0);
+    const std::string first = readFile(plain / "plot.png");
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(readFile(typo / "plot.png"), first);
+    EXPECT_FALSE(fs::exists(typo / "plot-2.png"));  // still the same plot
+    fs::remove_all(plain);
+    fs::remove_all(typo);
+}
+
+// A dB column with one perfect match: its stand-in -1e9 dB is left out, and the other points
+// spread over the height of the plot box instead of lying on one line.
+TEST(PlotStandIns, APerfectMatchDoesNotFlattenTheDecibelColumn) {
+    const fs::path folder = freshFolder("match");
+    // R/X in, S11 dB out (column 3): 25, 45, 50 (the perfect match) and 100 ohms at 100 to
+    // 400 MHz.
+    const std::string script =
+        "1\n5,1,3\nM\n1\n100,25,0\n200,45,0\n300,50,0\n400,100,0\n999\n1\n3\n5\n";
+    ASSERT_EQ(runPlotSession(folder, script), 0);
+    EXPECT_EQ(readFile(folder / "out").find("Data scaled by"), std::string::npos);
+    const Image image = readImage(folder / "plot.png");
+    ASSERT_EQ(image.height, 400u);
+    // The curve joins -9.54 dB, -25.6 dB and -9.54 dB, passing over the match: from -25.6 up
+    // to just below zero the 100-ohm point stands at py = 25 + 170 x 16.0 / 25.6, about
+    // 131, on the right edge of the box. Scaled with the match, every other point would lie
+    // on the top row.
+    int litOnTheRightEdge = 0;
+    for (int y = 121; y <= 141; ++y) litOnTheRightEdge += image.lit(625, y) ? 1 : 0;
+    EXPECT_GT(litOnTheRightEdge, 0);
+    for (int x = 600; x <= 625; ++x) EXPECT_FALSE(image.lit(x, 195)) << x;
+    fs::remove_all(folder);
 }
 
 }  // namespace

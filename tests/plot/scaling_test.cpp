@@ -132,5 +132,38 @@ TEST(Scaling, ValuesAtTheEdgesOfSinglePrecisionStillEnd) {
     EXPECT_EQ(huge.scaling.scaleExponent, -34);  // 3e38 x 1e-34 = 30000
 }
 
+// Stand-ins for infinite quantities are no values: a perfect match's -1e9 dB would otherwise
+// scale the column by 10^-5 and flatten it. They are left out of both ranges.
+TEST(Scaling, StandInsAreLeftOutOfTheRanges) {
+    struct Case {
+        std::initializer_list<float> values;
+        int exponent;
+        float ymin;
+        float xmin;
+        float xmax;
+        int plotted;
+    };
+    const Case cases[] = {
+        {{-1e9f, -6.0f, -20.0f, -10.0f}, 0, -20.0f, 2.0f, 4.0f, 3},
+        {{0.5f, 1e10f, 0.25f}, 0, 0.25f, 1.0f, 3.0f, 2},   // an infinite VSWR
+        {{0.002f, 1e9f, 0.05f}, 1, 0.02f, 1.0f, 3.0f, 2},  // the rest scaled as usual
+        {{3.0f, -1e10f, 1e9f, 4.0f}, 0, 3.0f, 1.0f, 4.0f, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(*c.values.begin());
+        Column column(c.values);
+        column.scale();
+        EXPECT_EQ(column.scaling.scaleExponent, c.exponent);
+        EXPECT_FLOAT_EQ(column.scaling.ymin, c.ymin);
+        EXPECT_EQ(column.scaling.xmin, c.xmin);
+        EXPECT_EQ(column.scaling.xmax, c.xmax);
+        EXPECT_EQ(column.scaling.plottedCount, c.plotted);
+    }
+    Column onlyStandIns({-1e9f, 1e9f});
+    onlyStandIns.scale();
+    EXPECT_EQ(onlyStandIns.scaling.scaleExponent, 0);
+    EXPECT_EQ(onlyStandIns.scaling.plottedCount, 0);
+}
+
 }  // namespace
 }  // namespace kelmora

@@ -3,6 +3,8 @@
 #include <sys/resource.h>
 
 #include <filesystem>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -361,6 +363,35 @@ TEST_F(StoreTest, NoFileHandleLeft) {
     EXPECT_EQ(reading, ReadStatus::TooManyFiles);
     EXPECT_EQ(storing, ReadStatus::TooManyFiles);
     EXPECT_FALSE(std::filesystem::exists("absent"));
+}
+
+// The report after a store names every field written as asterisks, and says nothing when all
+// of them fit.
+TEST(OverflowReport, NamesEveryFieldTooWideForTheFile) {
+    RunState run;
+    run.inputFormat = 5;
+    run.outputFormat1 = 3;
+    run.outputFormat2 = 1;
+    run.settings.frequencyFactor = 0.001f;
+    run.pointCount = 2;
+    auto table = std::make_unique<PointTable>();
+    table->point[1].frequency = 99999.99f;  // the widest frequency that fits
+    table->point[2].frequency = 100.0f;
+    for (int column = 1; column <= 6; ++column) table->point[1].value[size_t(column)] = 3.4e38f;
+    std::ostringstream report;
+    EXPECT_EQ(writeOverflowReport(report, "fits.dat", run, *table), 0);
+    EXPECT_EQ(report.str(), "");
+
+    table->point[2].frequency = 99999.999f;  // seven digits kept: 100000.000, ten characters
+    run.hasOtherReference = 1000;            // a flag read from an odd file
+    run.settings.otherReference = -999.95f;  // rounds to -1000.0: seven characters
+    run.settings.frequencyFactor = 100.0f;
+    EXPECT_EQ(writeOverflowReport(report, "wide.dat", run, *table), 4);
+    EXPECT_EQ(report.str(),
+              "kelmora: wide.dat will not read back: these values were too wide for their fields "
+              "and were written as asterisks: the frequency factor, the other-reference flag, the "
+              "other reference impedance, point 2 frequency. A table stored as .csv or .s1p keeps "
+              "every value.\r\n");
 }
 
 }  // namespace
