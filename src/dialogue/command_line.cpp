@@ -21,6 +21,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
             if (result.action == CommandAction::Run) result.action = CommandAction::Version;
         } else if (arg.starts_with("--plot-png=") && arg.size() > 11) {
             result.display.plotPng = std::string(arg.substr(11));
+        } else if (arg == "--smith") {
+            result.smithChart = true;
         } else if (arg == "--display=auto") {
             result.display.display = DisplayChoice::Auto;
         } else if (arg == "--display=terminal") {

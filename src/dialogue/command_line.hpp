@@ -15,6 +15,7 @@ struct CommandLine {
     CommandAction action = CommandAction::Run;
     std::vector<std::string> files;  // names for blank file-name answers, in order
     DisplayOptions display;          // --plot-png and --display
+    bool smithChart = false;         // --smith: plots draw the Smith chart of the table
     std::string problem;             // what was wrong, for Refuse
 };
 

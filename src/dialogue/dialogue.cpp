@@ -4,6 +4,7 @@
 #include "convert/conversion.hpp"
 #include "convert/formats.hpp"
 #include "plot/plot.hpp"
+#include "plot/smith_chart.hpp"
 #include "textio/prompts.hpp"
 #include "textio/table_lines.hpp"
 
@@ -200,11 +201,16 @@ void askPlotColumn(Session& s) {
     }
 }
 
-// The plot: the column asked for, then scaled and drawn on the graphics screen, the cursor
-// left at column 0 of the bottom text line for the question after it.
+// The plot: the column asked for, then scaled and drawn on the graphics screen; with
+// --smith instead the Smith chart of the table, without a column question. Either leaves
+// the cursor at column 0 of the bottom text line for the question after it.
 DialogueState plotState(Session& s) {
-    askPlotColumn(s);
-    drawPlot(s.console, s.screen, s.run, s.table, s.plot);
+    if (s.plot.kind == PlotKind::Smith) {
+        drawSmithChart(s.screen, s.run, s.table);
+    } else {
+        askPlotColumn(s);
+        drawPlot(s.console, s.screen, s.run, s.table, s.plot);
+    }
     return DialogueState::PlotMenu;
 }
 

@@ -40,6 +40,7 @@ int runProgram(int argc, const char* const* argv, std::istream& in, std::ostream
                          (command.display.display == DisplayChoice::Auto && terminal);
     screen->terminal = display ? &out : nullptr;
     screen->options = command.display;
+    plot->kind = command.smithChart ? PlotKind::Smith : PlotKind::Column;
     console.screen = screen.get();
     console.dataFile = file.get();
 

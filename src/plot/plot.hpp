@@ -25,6 +25,9 @@ struct PlotScaling {
     int16_t plottedCount = 0;  // points whose value is a value, not a stand-in for infinity
 };
 
+// What "plot (1)" draws: one column against frequency, or the Smith chart of the table.
+enum class PlotKind : uint8_t { Column, Smith };
+
 // The plot's records for the whole run: the drawing layer's window and curve style and the
 // scaling of the last plot.
 struct PlotState {
@@ -33,6 +36,7 @@ struct PlotState {
     PlotScaling scaling;                        // the scaling of the current plot
     std::array<float, MAX_POINTS> curveX = {};  // the curve's points in table order:
     std::array<float, MAX_POINTS> curveY = {};  // frequency and scaled value
+    PlotKind kind = PlotKind::Column;           // chosen on the command line
 };
 
 // The box of the plot on the graphics screen and where the axes cross.

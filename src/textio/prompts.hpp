@@ -151,13 +151,28 @@ inline constexpr std::string_view USAGE_TEXT =
     "Usage: kelmora [OPTIONS] [--] [FILE...]\n"
     "Converts the impedance of a one-port device between ten notations, as single\n"
     "entries or tables of up to 100 frequency points, stores and reads data files and\n"
-    "plots one column against frequency.\n"
+    "plots one column against frequency or the table on a Smith chart.\n"
     "\n"
     "  FILE...            names taken in order for blank answers to \"Filename =\"\n"
     "  --plot-png=FILE    write each plot as a 640x400 PNG picture: FILE, then FILE-2, ...\n"
+    "  --smith            plot (1) draws the table's Smith chart against 50 ohms, with the\n"
+    "                     first, last and best-matched points marked and their values\n"
     "  --display=WHEN     show plots in the terminal: auto (default), terminal or none\n"
     "  -h, --help         show this help and exit\n"
     "  --version          show the version and exit\n";
+
+// The texts of the Smith chart's text column (printf formats where numbers go in).
+inline constexpr std::string_view SMITH_HEADING = "Smith chart, Zo = 50 Ohm";
+inline constexpr std::string_view SMITH_NO_POINTS = "No points";
+inline constexpr const char* SMITH_ONE_POINT = "1 point at %s %cHz";
+inline constexpr const char* SMITH_POINT_COUNT = "%d points";
+inline constexpr const char* SMITH_RANGE = "%s to %s %cHz";
+inline constexpr const char* SMITH_FIRST = "%c First  %s %cHz";
+inline constexpr const char* SMITH_LAST = "%c Last   %s %cHz";
+inline constexpr const char* SMITH_BEST = "%c Best match %s %cHz";
+inline constexpr const char* SMITH_IMPEDANCE = "  %s %c j%s Ohm";
+inline constexpr const char* SMITH_MATCH = "  |S11| %s  VSWR %s";
+inline constexpr std::string_view SMITH_INFINITE_VSWR = "inf";
 
 // The six banner lines.
 void showBanner(Console& console);
