@@ -1,6 +1,6 @@
 #!/bin/bash
-# A plot in a real terminal: tmux runs the program in a 100 by 30 pane, a small table is
-# plotted, the pane shows the plot (braille curve, axis labels, the heading down the left
+# A plot in a real terminal: tmux runs the program in a 100 by 30 pane in a UTF-8 locale
+# (where plots are drawn in braille), a small table is plotted, the pane shows the plot (braille curve, axis labels, the heading down the left
 # edge) with the question after it on the bottom line and the cursor behind it, and the
 # answer 5 ends the run with exit code 0. A second run is interrupted with Ctrl-C while the
 # plot is shown: it ends, and the terminal is reset and shows its cursor.
@@ -17,7 +17,7 @@ cleanup() { tmux -L "$socket" kill-server 2>/dev/null; }
 trap cleanup EXIT
 
 tmux -L "$socket" new-session -d -s "$session" -x 100 -y 30 \
-    "'$binary'; echo \"exit code \$?\"; sleep 60"
+    "LC_ALL=C.UTF-8 '$binary'; echo \"exit code \$?\"; sleep 60"
 
 pane() { tmux -L "$socket" capture-pane -p -t "$session"; }
 

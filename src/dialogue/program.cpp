@@ -10,7 +10,7 @@
 namespace kelmora {
 
 int runProgram(int argc, const char* const* argv, std::istream& in, std::ostream& out,
-               std::ostream& err, bool terminal) {
+               std::ostream& err, bool terminal, TerminalCharacters characters) {
     CommandLine command = parseCommandLine(argc, argv);
     switch (command.action) {
         case CommandAction::Help:
@@ -40,6 +40,8 @@ int runProgram(int argc, const char* const* argv, std::istream& in, std::ostream
                          (command.display.display == DisplayChoice::Auto && terminal);
     screen->terminal = display ? &out : nullptr;
     screen->options = command.display;
+    screen->terminalCharacters = characters;
+    screen->tooSmallNotice = TERMINAL_TOO_SMALL;
     plot->kind = command.smithChart ? PlotKind::Smith : PlotKind::Column;
     console.screen = screen.get();
     console.dataFile = file.get();

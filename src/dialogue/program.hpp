@@ -4,11 +4,14 @@
 #include <istream>
 #include <ostream>
 
+#include "platform/terminal_display.hpp"
+
 namespace kelmora {
 
 // Runs the program on the given streams and returns its exit code. `terminal` is true when
-// standard output is a terminal (then mode switches clear it and plots are shown on it).
+// standard output is a terminal (then mode switches clear it and plots are shown on it);
+// `characters` says how its pixels are drawn, as the locale read at start-up allows.
 int runProgram(int argc, const char* const* argv, std::istream& in, std::ostream& out,
-               std::ostream& err, bool terminal);
+               std::ostream& err, bool terminal, TerminalCharacters characters);
 
 }  // namespace kelmora

@@ -110,7 +110,13 @@ bool screenBeforeAnswer(Screen& screen) {
         const TerminalSize size = screen.fixedTerminalSize.columns > 0
                                       ? screen.fixedTerminalSize
                                       : terminalSize(STDOUT_FILENO);
-        renderTerminalImage(screen.graphics, size, screen.cursorColumn, screen.terminalBytes);
+        if (pictureFits(size)) {
+            renderTerminalImage(screen.graphics, size, screen.cursorColumn, screen.terminalBytes,
+                                screen.terminalCharacters);
+        } else {
+            renderTooSmallNotice(screen.graphics, size, screen.cursorColumn, screen.tooSmallNotice,
+                                 screen.terminalBytes);
+        }
         sendToTerminal(screen);
     }
     return saved;

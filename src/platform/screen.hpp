@@ -39,7 +39,9 @@ struct Screen {
     std::ostream* terminal = nullptr;   // standard output when it is a terminal, else null
     DisplayOptions options;             // how plots are shown and saved
     TerminalSize fixedTerminalSize = {0, 0};  // the terminal's size if known; 0 columns: ask it
-    GraphicsScreen graphics;                  // the pixels and glyphs of the graphics screen
+    TerminalCharacters terminalCharacters = TerminalCharacters::Braille;  // from the locale
+    std::string_view tooSmallNotice;  // shown instead of a picture the terminal cannot hold
+    GraphicsScreen graphics;          // the pixels and glyphs of the graphics screen
     int plotNumber = 0;         // switches to the graphics screen so far (plot n of the run)
     std::string imageName;      // name of the current plot image (capacity kept)
     std::string imageProblem;   // why the current plot image could not be written
@@ -68,8 +70,9 @@ bool screenConsoleOutput(Screen& screen, std::string_view bytes);
 
 // Called before an answer line is read. On the graphics screen: writes the plot image when
 // one was asked for, and shows the screen on the terminal with the cursor behind the bottom
-// text row. Returns false when the image could not be written: imageName and imageProblem
-// then say which and why, and the caller reports it; the run goes on either way.
+// text row; a terminal too small for a legible picture shows the notice and the bottom text
+// row instead. Returns false when the image could not be written: imageName and
+// imageProblem then say which and why, and the caller reports it; the run goes on either way.
 bool screenBeforeAnswer(Screen& screen);
 
 }  // namespace kelmora

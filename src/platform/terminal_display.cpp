@@ -112,7 +112,7 @@ TerminalSize terminalSize(int fd) {
 }
 
 void renderTerminalImage(const GraphicsScreen& screen, TerminalSize size, int cursorColumn,
-                         std::string& out) {
+                         std::string& out, TerminalCharacters characters) {
     const int columns = std::clamp(size.columns, 1, GRID_COLUMNS);
     const int lines = std::clamp(size.rows, 2, GRID_ROWS);
 
@@ -124,7 +124,11 @@ void renderTerminalImage(const GraphicsScreen& screen, TerminalSize size, int cu
         const int cx = cell.x + GLYPH_SIZE / 2;
         const int cy = cell.y + GLYPH_SIZE / 2;
         if (cx < 0 || cx >= GRAPHICS_WIDTH || cy < 0 || cy >= GRAPHICS_HEIGHT) continue;
-        overlay[lineOf(GRAPHICS_HEIGHT - 1 - cy, lines)][cx * columns / GRAPHICS_WIDTH] = cell.c;
+        // A byte the font has no glyph for is drawn blank, and a blank is all that may reach
+        // the terminal for it: a control byte of a title must not act on the terminal.
+        const bool printable = cell.c >= ' ' && cell.c <= '~';
+        overlay[lineOf(GRAPHICS_HEIGHT - 1 - cy, lines)][cx * columns / GRAPHICS_WIDTH] =
+            printable ? cell.c : ' ';
     }
 
     out.clear();
@@ -151,6 +155,8 @@ void renderTerminalImage(const GraphicsScreen& screen, TerminalSize size, int cu
             const char c = overlay[line][column];
             if (c != 0) {
                 out.push_back(c);
+            } else if (dots[column] != 0 && characters == TerminalCharacters::Ascii) {
+                out.push_back(asciiCell(dots[column]));
             } else if (dots[column] != 0) {
                 appendBraille(out, dots[column]);
             } else {

@@ -174,6 +174,11 @@ inline constexpr const char* SMITH_IMPEDANCE = "  %s %c j%s Ohm";
 inline constexpr const char* SMITH_MATCH = "  |S11| %s  VSWR %s";
 inline constexpr std::string_view SMITH_INFINITE_VSWR = "inf";
 
+// Shown on a terminal too small for the plot, above the question after the plot.
+inline constexpr std::string_view TERMINAL_TOO_SMALL =
+    "The terminal is too small for the plot: it needs 80 columns and 24 lines. "
+    "--plot-png=FILE writes the plot as a picture.";
+
 // The six banner lines.
 void showBanner(Console& console);
 // The ten notation lines; with `heading` first the empty line and "Choose impedance formats:".

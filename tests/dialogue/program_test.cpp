@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,12 +19,13 @@ struct RunResult {
     int code;
 };
 
-RunResult runWith(std::vector<const char*> args, bool terminal) {
+RunResult runWith(std::vector<const char*> args, bool terminal,
+                  TerminalCharacters characters = TerminalCharacters::Braille) {
     args.insert(args.begin(), "kelmora");
     std::istringstream in(PLOT_SESSION);
     std::ostringstream out;
     std::ostringstream err;
-    const int code = runProgram(int(args.size()), args.data(), in, out, err, terminal);
+    const int code = runProgram(int(args.size()), args.data(), in, out, err, terminal, characters);
     return {out.str(), code};
 }
 
@@ -51,6 +53,29 @@ TEST(Display, ThePictureReachesStandardOutputOnlyWhenShown) {
         const RunResult run = runWith(args, c.terminal);
         EXPECT_EQ(run.code, 0);
         EXPECT_EQ(run.out.find('\x1b') != std::string::npos, c.picture);
+    }
+}
+
+TEST(Display, BothChartsAreDrawnInTheCharactersTheLocaleAllows) {
+    struct Case {
+        const char* chart;  // nullptr: the column plot
+        TerminalCharacters characters;
+    };
+    for (const Case& c :
+         {Case{nullptr, TerminalCharacters::Braille}, Case{nullptr, TerminalCharacters::Ascii},
+          Case{"--smith", TerminalCharacters::Braille},
+          Case{"--smith", TerminalCharacters::Ascii}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << (c.chart ? c.chart : "column plot") << " "
+                     << (c.characters == TerminalCharacters::Ascii ? "ASCII" : "braille"));
+        std::vector<const char*> args = {"--display=terminal"};
+        if (c.chart != nullptr) args.push_back(c.chart);
+        const RunResult run = runWith(args, true, c.characters);
+        EXPECT_EQ(run.code, 0);
+        EXPECT_NE(run.out.find('\x1b'), std::string::npos);
+        const bool high = std::any_of(run.out.begin(), run.out.end(),
+                                      [](char b) { return static_cast<unsigned char>(b) > 0x7F; });
+        EXPECT_EQ(high, c.characters == TerminalCharacters::Braille);
     }
 }
 

@@ -175,7 +175,8 @@ std::string interleavedRun(const fs::path& base) {
     const std::vector<std::string> args = argumentsOf(base);
     std::vector<const char*> argv{"kelmora"};
     for (const std::string& a : args) argv.push_back(a.c_str());
-    const int code = kelmora::runProgram(int(argv.size()), argv.data(), in, out, err, false);
+    const int code = kelmora::runProgram(int(argv.size()), argv.data(), in, out, err, false,
+                                         kelmora::TerminalCharacters::Braille);
     fs::current_path(previous);
     fs::remove_all(folder);
 
