@@ -42,6 +42,28 @@ TEST(CommandLine, FileNamesAreKeptInOrderAndOptionsApart) {
     }
 }
 
+TEST(CommandLine, SmithChartIsChosenBeforeTheFileNamesOnly) {
+    struct Case {
+        std::vector<std::string> args;
+        bool smith;
+        std::vector<std::string> files;
+    };
+    const Case cases[] = {
+        {{}, false, {}},
+        {{"--smith"}, true, {}},
+        {{"a", "--smith", "--plot-png=p.png"}, true, {"a"}},
+        {{"--", "--smith"}, false, {"--smith"}},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = parse(c.args);
+        EXPECT_EQ(line.action, CommandAction::Run);
+        EXPECT_EQ(line.smithChart, c.smith);
+        EXPECT_EQ(line.files, c.files);
+    }
+    EXPECT_EQ(parse({"--smith=yes"}).action, CommandAction::Refuse);
+    EXPECT_EQ(parse({"--Smith"}).action, CommandAction::Refuse);
+}
+
 TEST(CommandLine, HelpVersionAndRefusedOptions) {
     struct Case {
         std::vector<std::string> args;

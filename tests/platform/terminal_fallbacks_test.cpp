@@ -1,0 +1,157 @@
+// The terminal display without braille: ASCII characters chosen by the shape of a cell's
+// dots, and a notice with the question in full on a terminal too small for the picture.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "platform/screen.hpp"
+#include "platform/terminal_display.hpp"
+
+namespace kelmora {
+namespace {
+
+bool allAscii(const std::string& bytes) {
+    for (char c : bytes) {
+        if (static_cast<unsigned char>(c) > 0x7F) return false;
+    }
+    return true;
+}
+
+void drawRow(GraphicsScreen& screen, int x, int y, std::string_view text) {
+    for (size_t k = 0; k < text.size(); ++k) drawGlyph(screen, x + 8 * int(k), y, text[k], 3);
+}
+
+TEST(AsciiCell, TheShapeOfTheDotsChoosesTheCharacter) {
+    // Bit k is braille dot k + 1: left column 0x01 0x02 0x04 0x40 from the top, right
+    // column 0x08 0x10 0x20 0x80.
+    struct Case {
+        int dots;
+        char shown;
+        const char* shape;
+    };
+    const Case cases[] = {
+        {0x00, ' ', "nothing"},
+        {0x02 | 0x10, '-', "a horizontal line"},
+        {0x01 | 0x08, '-', "a horizontal line at the top"},
+        {0x40 | 0x80, '_', "a horizontal line at the bottom"},
+        {0x01 | 0x02 | 0x04 | 0x40, '|', "a vertical line"},
+        {0x08 | 0x10 | 0x20, '|', "a vertical line, right"},
+        {0x04 | 0x40 | 0x08 | 0x10, '/', "rising to the right"},
+        {0x01 | 0x02 | 0x20 | 0x80, '\\', "falling to the right"},
+        {0x40 | 0x10 | 0x08, '/', "a steep rise"},
+        {0x01 | 0x02 | 0x04 | 0x40 | 0x10, '+', "a vertical line with a stub"},
+        {0xFF, '#', "everything"},
+        {0x01, '\'', "a dot at the top"},
+        {0x80, '.', "a dot at the bottom"},
+        {0x02 | 0x04, ':', "a short vertical stroke"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(asciiCell(c.dots), c.shown) << c.shape;
+}
+
+TEST(AsciiRendering, LinesShowAsAsciiCharactersAndNoByteAbove127) {
+    auto screen = std::make_unique<GraphicsScreen>();
+    for (int x = 0; x < 640; ++x) setPixel(*screen, x, 100, 1);  // through text row 12
+    for (int y = 8; y < 200; ++y) setPixel(*screen, 300, y, 1);  // down column 37
+    for (int k = 0; k < 60; ++k) {
+        setPixel(*screen, 400 + k, 16 + k, 1);  // rising, one cell per cell
+        setPixel(*screen, 504 + k, 87 - k, 1);  // falling
+    }
+    drawRow(*screen, 0, 0, "Recall ?");
+    std::string out;
+    renderTerminalImage(*screen, {80, 25}, 9, out, TerminalCharacters::Ascii);
+    EXPECT_TRUE(allAscii(out));
+    EXPECT_NE(out.find("\x1b[13;1H-----"), std::string::npos);
+    EXPECT_NE(out.find("\x1b[3;1H" + std::string(37, ' ') + "|"), std::string::npos);
+    EXPECT_NE(out.find('/'), std::string::npos);
+    EXPECT_NE(out.find('\\'), std::string::npos);
+    EXPECT_NE(out.find("\x1b[25;1HRecall ?"), std::string::npos);
+    EXPECT_EQ(out.substr(out.size() - 14), "\x1b[25;10H\x1b[?25h");
+    // The same screen in braille has its multi-byte cells.
+    renderTerminalImage(*screen, {80, 25}, 9, out, TerminalCharacters::Braille);
+    EXPECT_FALSE(allAscii(out));
+}
+
+TEST(TerminalDisplay, ControlBytesDrawnOnTheScreenNeverReachTheTerminal) {
+    auto screen = std::make_unique<GraphicsScreen>();
+    drawRow(*screen, 0, 96, "a\x1b]0;x\x07z");  // a title with a terminal command in it
+    std::string out;
+    renderTerminalImage(*screen, {80, 25}, 0, out);
+    EXPECT_EQ(out.find('\x07'), std::string::npos);
+    EXPECT_EQ(out.find("\x1b]"), std::string::npos);
+    EXPECT_NE(out.find("a ]0;x z"), std::string::npos);
+}
+
+TEST(TerminalDisplay, PictureNeedsEightyColumnsAndTwentyFourLines) {
+    struct Case {
+        TerminalSize size;
+        bool fits;
+    };
+    for (const Case& c :
+         {Case{{80, 24}, true}, Case{{80, 25}, true}, Case{{200, 60}, true}, Case{{79, 24}, false},
+          Case{{80, 23}, false}, Case{{50, 15}, false}, Case{{1, 1}, false}}) {
+        EXPECT_EQ(pictureFits(c.size), c.fits) << c.size.columns << "x" << c.size.rows;
+    }
+}
+
+TEST(TooSmallNotice, NoticeAndTheWholeQuestionWrappedAtBlanks) {
+    auto screen = std::make_unique<GraphicsScreen>();
+    for (int x = 0; x < 640; ++x) setPixel(*screen, x, 100, 1);  // the picture is left out
+    drawRow(*screen, 0, 96, "F/MHz");
+    const std::string question = "Recall data (RET), store (2), start fresh (4) or quit (5) ? ";
+    drawRow(*screen, 0, 0, question);
+    std::string out;
+    renderTooSmallNotice(*screen, {50, 15}, int(question.size()),
+                         "Too small for the plot: 80 by 24 needed.", out);
+    EXPECT_EQ(out,
+              "\x1b[0m\x1b[H\x1b[2J"
+              "Too small for the plot: 80 by 24 needed.\r\n\r\n"
+              "Recall data (RET), store (2), start fresh (4) or\r\n"
+              "quit (5) ? \x1b[?25h");
+    // A very narrow terminal (lines of 5 characters) cuts a word longer than a line.
+    renderTooSmallNotice(*screen, {6, 15}, 0, "abcdefgh ij", out);
+    EXPECT_NE(out.find("abcde\r\nfgh\r\nij\r\n\r\nRecal\r\nl\r\ndata\r\n(RET)\r\n,\r\n"),
+              std::string::npos)
+        << testing::PrintToString(out);
+}
+
+TEST(TooSmallNotice, TheScreenChoosesNoticeOrPictureByTheTerminalsSize) {
+    struct Case {
+        TerminalSize size;
+        TerminalCharacters characters;
+        bool notice;
+        bool ascii;
+    };
+    const Case cases[] = {
+        {{50, 15}, TerminalCharacters::Braille, true, true},
+        {{79, 40}, TerminalCharacters::Braille, true, true},
+        {{80, 24}, TerminalCharacters::Braille, false, false},
+        {{80, 24}, TerminalCharacters::Ascii, false, true},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out;
+        auto screen = std::make_unique<Screen>();
+        screen->terminal = &out;
+        screen->fixedTerminalSize = c.size;
+        screen->terminalCharacters = c.characters;
+        screen->tooSmallNotice = "Too small.";
+        setVideoMode(*screen, GRAPHICS_MODE);
+        for (int x = 0; x < 640; ++x) setPixel(screen->graphics, x, 100, 1);
+        setTextCursor(*screen, 0, 0);
+        screenConsoleOutput(*screen, "Recall ? ");
+        screenBeforeAnswer(*screen);
+        const std::string shown = out.str();
+        const std::string where =
+            std::to_string(c.size.columns) + "x" + std::to_string(c.size.rows);
+        EXPECT_EQ(shown.find("Too small.\r\n\r\nRecall ? \x1b[?25h") != std::string::npos, c.notice)
+            << where;
+        EXPECT_EQ(allAscii(shown), c.ascii) << where;
+        if (!c.notice) {
+            EXPECT_NE(shown.find("\x1b[24;1HRecall ?"), std::string::npos) << where;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kelmora
