@@ -1,0 +1,67 @@
+// Test helpers for the real program's plot images: a PNG read back as screen pixels, the
+// glyphs it shows, and the text of a file.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/font8x8.hpp"
+
+namespace kelmora::testing {
+
+namespace fs = std::filesystem;
+
+// A 640 by 400 image as read back: one byte per pixel, 1 lit.
+struct Image {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    std::vector<uint8_t> pixels;
+
+    // The screen pixel (x, y), y from the bottom, in both of its image rows.
+    bool lit(int x, int y) const {
+        const size_t row = size_t(2 * (199 - y));
+        const bool upper = pixels[row * width + size_t(x)] != 0;
+        const bool lower = pixels[(row + 1) * width + size_t(x)] != 0;
+        EXPECT_EQ(upper, lower) << "screen line " << y << " is not doubled at x " << x;
+        return upper;
+    }
+    bool cellShows(int x, int y, char c) const {
+        const GlyphRows rows = glyphRows(c);
+        for (int r = 0; r < GLYPH_SIZE; ++r) {
+            for (int k = 0; k < GLYPH_SIZE; ++k) {
+                const bool expected = (rows[size_t(r)] >> (7 - k)) & 1;
+                if (lit(x + k, y + GLYPH_SIZE - 1 - r) != expected) return false;
+            }
+        }
+        return true;
+    }
+};
+
+inline Image readImage(const fs::path& path) {
+    Image image;
+    png_image decoded{};
+    decoded.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&decoded, path.c_str()) == 0) return image;
+    decoded.format = PNG_FORMAT_GRAY;
+    image.pixels.resize(PNG_IMAGE_SIZE(decoded));
+    if (png_image_finish_read(&decoded, nullptr, image.pixels.data(), 0, nullptr) == 0) {
+        return Image{};
+    }
+    for (uint8_t& p : image.pixels) p = p > 127 ? 1 : 0;
+    image.width = decoded.width;
+    image.height = decoded.height;
+    return image;
+}
+
+inline std::string readFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace kelmora::testing
