@@ -128,11 +128,15 @@ char asciiCell(int dots) {
     }
     if (span <= 2) return first >= 2 && last == 3 ? '_' : '-';
     if (std::popcount(unsigned(dots)) >= 7) return '#';
+    const bool leftLine = leftRows >= 3;
+    const bool rightLine = rightRows >= 3;
+    if (leftLine && rightLine) return '|';  // a vertical line on the cell's middle
+    if (leftLine || rightLine) return '+';  // a vertical line with a stroke across it
     // Compare the mean rows of the two columns (scaled by both counts to stay in integers).
     const int leftMean = leftSum * rightRows;
     const int rightMean = rightSum * leftRows;
-    const int tolerance = leftRows * rightRows;              // half a row either way, doubled below
-    if (2 * (leftMean - rightMean) > tolerance) return '/';  // lower on the left
+    const int tolerance = leftRows * rightRows;  // half a row either way, doubled below
+    if (2 * (leftMean - rightMean) > tolerance) return '/';   // lower on the left
     if (2 * (rightMean - leftMean) > tolerance) return '\\';  // lower on the right
     return '+';
 }

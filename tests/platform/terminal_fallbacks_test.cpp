@@ -42,6 +42,8 @@ TEST(AsciiCell, TheShapeOfTheDotsChoosesTheCharacter) {
         {0x01 | 0x02 | 0x20 | 0x80, '\\', "falling to the right"},
         {0x40 | 0x10 | 0x08, '/', "a steep rise"},
         {0x01 | 0x02 | 0x04 | 0x40 | 0x10, '+', "a vertical line with a stub"},
+        {0x10 | 0x20 | 0x80 | 0x40, '+', "an axis tick standing on the axis"},
+        {0x01 | 0x02 | 0x04 | 0x08 | 0x10 | 0x20, '|', "a vertical line on the middle"},
         {0xFF, '#', "everything"},
         {0x01, '\'', "a dot at the top"},
         {0x80, '.', "a dot at the bottom"},
