@@ -1,9 +1,10 @@
 #!/bin/bash
 # A plot in a real terminal: tmux runs the program in a 100 by 30 pane in a UTF-8 locale
-# (where plots are drawn in braille), a small table is plotted, the pane shows the plot (braille curve, axis labels, the heading down the left
-# edge) with the question after it on the bottom line and the cursor behind it, and the
-# answer 5 ends the run with exit code 0. A second run is interrupted with Ctrl-C while the
-# plot is shown: it ends, and the terminal is reset and shows its cursor.
+# (where plots are drawn in braille), a small table is plotted, the pane shows the plot
+# (braille curve, axis labels, the heading down the left edge) with the question after it
+# on the bottom line and the cursor behind it, and the answer 5 ends the run with exit
+# code 0. A second run is interrupted with Ctrl-C while the plot is shown: it ends, and the
+# terminal is reset and shows its cursor.
 set -u
 binary=$1
 if ! command -v tmux >/dev/null 2>&1; then
