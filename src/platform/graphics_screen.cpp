@@ -69,6 +69,17 @@ bool isGlyphPixel(const GraphicsScreen& screen, int x, int y) {
 void drawGlyph(GraphicsScreen& screen, int x, int y, char c, int colour) {
     const bool lit = (colour & 1) != 0;
     const GlyphRows rows = glyphRows(c);
+    if (x % 8 == 0 && x >= 0 && x + GLYPH_SIZE <= GRAPHICS_WIDTH && y >= 0 &&
+        y + GLYPH_SIZE <= GRAPHICS_HEIGHT) {
+        // A cell on whole bytes, all of it on the screen: a byte per pixel line.
+        for (int row = 0; row < GLYPH_SIZE; ++row) {
+            const size_t at = byteIndex(x, y + GLYPH_SIZE - 1 - row);
+            screen.lit[at] = lit ? rows[size_t(row)] : uint8_t(0);
+            screen.glyphPixel[at] = 0xFF;
+        }
+        rememberCell(screen, x, y, lit ? c : ' ');
+        return;
+    }
     for (int row = 0; row < GLYPH_SIZE; ++row) {
         const int py = y + GLYPH_SIZE - 1 - row;  // row 0 is the top of the cell
         for (int column = 0; column < GLYPH_SIZE; ++column) {

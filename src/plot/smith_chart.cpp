@@ -14,7 +14,7 @@ namespace {
 
 inline constexpr int LIT = 3;
 inline constexpr double PIXEL_LIMIT = 30000.0;
-inline constexpr double SEGMENT_PIXELS = 3.0;  // longest chord of a drawn circle, about
+inline constexpr double SEGMENT_PIXELS = 8.0;  // longest chord of a drawn circle, about
 
 // The labels of the grid values: the resistance circles and the reactance arcs above the
 // real axis, and the reactance arcs below it.
