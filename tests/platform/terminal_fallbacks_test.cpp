@@ -2,6 +2,8 @@
 // dots, and a notice with the question in full on a terminal too small for the picture.
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -83,6 +85,48 @@ TEST(TerminalDisplay, ControlBytesDrawnOnTheScreenNeverReachTheTerminal) {
     EXPECT_EQ(out.find('\x07'), std::string::npos);
     EXPECT_EQ(out.find("\x1b]"), std::string::npos);
     EXPECT_NE(out.find("a ]0;x z"), std::string::npos);
+}
+
+TEST(TerminalDisplay, TheLocaleChoosesBrailleOrAscii) {
+    // The variables as the C library reads them: LC_ALL before LC_CTYPE before LANG, an
+    // empty one skipped; a locale the C library does not know is judged by its name.
+    struct Case {
+        const char* lcAll;
+        const char* lcCtype;
+        const char* lang;
+        TerminalCharacters characters;
+    };
+    const auto B = TerminalCharacters::Braille;
+    const auto A = TerminalCharacters::Ascii;
+    const Case cases[] = {
+        {"C.UTF-8", nullptr, nullptr, B},
+        {"C", nullptr, nullptr, A},
+        {"POSIX", "C.UTF-8", "C.UTF-8", A},
+        {nullptr, nullptr, nullptr, A},
+        {nullptr, "C.UTF-8", "C", B},
+        {"", "", "C.UTF-8", B},
+        {nullptr, "C", "C.UTF-8", A},
+        {"xx_YY.utf8", nullptr, nullptr, B},
+        {"xx_YY.ISO-8859-1", nullptr, nullptr, A},
+    };
+    const auto put = [](const char* name, const char* value) {
+        if (value == nullptr) {
+            ::unsetenv(name);
+        } else {
+            ::setenv(name, value, 1);
+        }
+    };
+    for (const Case& c : cases) {
+        put("LC_ALL", c.lcAll);
+        put("LC_CTYPE", c.lcCtype);
+        put("LANG", c.lang);
+        EXPECT_EQ(localeTerminalCharacters(), c.characters)
+            << (c.lcAll ? c.lcAll : "-") << " " << (c.lcCtype ? c.lcCtype : "-") << " "
+            << (c.lang ? c.lang : "-");
+        // The C library's own locale is left as it was at start-up.
+        EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), "C");
+    }
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) ::unsetenv(name);
 }
 
 TEST(TerminalDisplay, PictureNeedsEightyColumnsAndTwentyFourLines) {
