@@ -17,6 +17,8 @@ socket="kelmora-tmux-smith-$$"
 session=smith
 cleanup() { tmux -L "$socket" kill-server 2>/dev/null; }
 trap cleanup EXIT
+# A session that outlives each run's, so that the server does not end between two runs.
+tmux -L "$socket" new-session -d -s keeper -x 80 -y 24 "sleep 600"
 
 question='Recall data (RET), store (2), start fresh (4) or quit (5) ?'
 
