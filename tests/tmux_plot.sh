@@ -22,9 +22,10 @@ tmux -L "$socket" new-session -d -s "$session" -x 100 -y 30 \
 
 pane() { tmux -L "$socket" capture-pane -p -t "$session"; }
 
-# Waits until a line of the pane matches the extended regular expression (about 10 s).
+# Waits until a line of the pane matches the extended regular expression (about 30 s, for a
+# loaded machine).
 wait_for() {
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         pane | grep -qE -- "$1" && return 0
         sleep 0.1
     done

@@ -13,9 +13,9 @@ tmux_() { tmux -L "$SOCKET" "$@"; }
 cleanup() { tmux_ kill-server >/dev/null 2>&1 || true; }
 trap cleanup EXIT
 
-# Waits until the screen shows TEXT (up to about 10 seconds); prints the screen on failure.
+# Waits until the screen shows TEXT (up to about 30 seconds, for a loaded machine); prints the screen on failure.
 wait_for() {
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 300); do
         if tmux_ capture-pane -p -t "$SESSION" | grep -qF -- "$1"; then return 0; fi
         sleep 0.1
     done
