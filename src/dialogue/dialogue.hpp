@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "records/run_state.hpp"
 #include "platform/screen.hpp"
+#include "records/run_state.hpp"
 #include "textio/console.hpp"
 #include "textio/data_file.hpp"
 
@@ -62,6 +62,12 @@ DialogueState storeState(Session& session);
 DialogueState storeFileNameState(Session& session);
 DialogueState storeMenuState(Session& session);
 DialogueState readFileState(Session& session);
+// Reads the connected file as a Touchstone file into the table, then asks for the output
+// notations as the change menu does; the table is shown next.
+DialogueState readTouchstoneState(Session& session);
+// "Formats of output (one or two) =" after the notation list, asked until two acceptable
+// codes are given, as the change menu's "select other output formats (3)".
+DialogueState selectOtherOutputFormats(Session& session);
 
 // Where each answer to a menu leads: the answers 0 to 5, any other value, a refused answer.
 struct MenuRoutes {

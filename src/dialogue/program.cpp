@@ -22,6 +22,8 @@ int runProgram(int argc, const char* const* argv, std::istream& in, std::ostream
         case CommandAction::Refuse:
             err << command.problem << '\n' << USAGE_TEXT;
             return 2;
+        case CommandAction::Convert:
+            return runConverter(command.converter, out, err);
         case CommandAction::Run:
             break;
     }

@@ -2,6 +2,8 @@
 #include "dialogue/dialogue.hpp"
 #include "textio/data_file_name.hpp"
 #include "textio/prompts.hpp"
+#include "textio/stored_file.hpp"
+#include "textio/touchstone_read.hpp"
 
 namespace kelmora {
 namespace {
@@ -47,12 +49,14 @@ DialogueState storeFileNameState(Session& s) {
     ReadStatus status = openDataFile(s.file, s.console, s.run, FileAccess::Store);
     if (status == ReadStatus::Accepted) {
         operation = OPERATION_WRITE;
-        status = writeDataFile(s.file, s.console, s.run, s.table);
+        status = writeStoredFile(s.file, s.console, s.run, s.table);
     }
     if (status == ReadStatus::Accepted) {
         // A field too wide for the file is written as asterisks, as the layout has it, and
-        // the reader refuses it later: say so now, while the table is still here.
-        if (s.file.target == FileTarget::Disk) {
+        // the reader refuses it later: say so now, while the table is still here. Touchstone
+        // and CSV files write every value whole.
+        if (s.file.target == FileTarget::Disk &&
+            storedKindOfName(s.file.name) == StoredKind::DataFile) {
             s.console.out.flush();
             writeOverflowReport(s.console.err, s.file.name, s.run, s.table);
         }
@@ -83,6 +87,12 @@ DialogueState readFileState(Session& s) {
     }
     const ReadStatus status = openDataFile(s.file, s.console, s.run, FileAccess::Read);
     if (status != ReadStatus::Accepted) fatalError(s.console, status, OPERATION_OPEN, s.file.name);
+    // A disk file whose first character that is not a blank, tab or line end is "!", "#" or
+    // "[" is a Touchstone file, whatever its name; every other one is a data file.
+    if (s.file.target == FileTarget::Disk) {
+        loadDataFile(s.file);
+        if (startsTouchstone(s.file.content)) return readTouchstoneState(s);
+    }
     readDataFile(s.file, s.console, s.run, s.table);
     s.run.hasTitle = 1;
     showTable(s, false);

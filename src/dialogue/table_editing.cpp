@@ -19,20 +19,6 @@ bool lineNumberValid(int16_t choice, int16_t line, int16_t pointCount) {
     return pointCount < MAX_POINTS && line >= 1 && line <= pointCount + 1;
 }
 
-// "Formats of output (one or two) =" after the notation list; codes outside 1..10 (a first
-// output of 0 included) bring the list and the question again.
-DialogueState otherOutputFormats(Session& s) {
-    for (;;) {
-        showNotationList(s.console, false);
-        int16_t codes[3] = {};
-        if (askGuardedIntegers(s, Q_OUTPUT_FORMATS, codes) != ReadStatus::Accepted) continue;
-        if (!isKnownFormat(codes[0]) || (codes[1] != 0 && !isKnownFormat(codes[1]))) continue;
-        s.run.outputFormat1 = codes[0];
-        s.run.outputFormat2 = codes[1];
-        return DialogueState::FormatsAccepted;
-    }
-}
-
 void addLine(Session& s, int16_t line) {
     RunState& r = s.run;
     for (int j = r.pointCount; j >= line; --j) {
@@ -51,6 +37,21 @@ void deleteLine(Session& s, int16_t line) {
 
 }  // namespace
 
+// "Formats of output (one or two) =" after the notation list; codes outside 1..10 (a first
+// output of 0 included) bring the list and the question again.
+DialogueState selectOtherOutputFormats(Session& s) {
+    s.run.editChoice = EDIT_FORMATS;
+    for (;;) {
+        showNotationList(s.console, false);
+        int16_t codes[3] = {};
+        if (askGuardedIntegers(s, Q_OUTPUT_FORMATS, codes) != ReadStatus::Accepted) continue;
+        if (!isKnownFormat(codes[0]) || (codes[1] != 0 && !isKnownFormat(codes[1]))) continue;
+        s.run.outputFormat1 = codes[0];
+        s.run.outputFormat2 = codes[1];
+        return DialogueState::FormatsAccepted;
+    }
+}
+
 DialogueState changeMenuState(Session& s) {
     RunState& r = s.run;
     showChangeMenu(s.console, r.hasTitle == 1);
@@ -58,7 +59,7 @@ DialogueState changeMenuState(Session& s) {
     if (askGuardedIntegers(s, Q_CHANGE_MENU, choice) != ReadStatus::Accepted)
         return DialogueState::ChangeMenu;
     r.editChoice = choice[0];
-    if (r.editChoice == EDIT_FORMATS) return otherOutputFormats(s);
+    if (r.editChoice == EDIT_FORMATS) return selectOtherOutputFormats(s);
     if (r.editChoice >= EDIT_TITLE) {
         askTitle(s);
         return DialogueState::ShowTable;

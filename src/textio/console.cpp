@@ -163,7 +163,7 @@ ReadStatus readText(Console& console, char* text, int length, bool guarded) {
 }
 
 void writeErrorReport(Console& console, ReadStatus status, std::string_view operation,
-                      std::string_view unit) {
+                      std::string_view unit, int fileLine) {
     const int number = errorNumber(status);
     assert(number >= 6000 && number <= 6999 && "the fatal report shows an error number E6nnn");
     const char code[5] = {'E', char('0' + number / 1000 % 10), char('0' + number / 100 % 10),
@@ -171,13 +171,15 @@ void writeErrorReport(Console& console, ReadStatus status, std::string_view oper
     console.out.flush();
     std::ostream& err = console.err;
     err << LINE_END << REPORT_LEAD << std::string_view(code, 5) << ": " << operation << '(' << unit
-        << ")\r\n- " << errorDescription(status) << "\r\n";
+        << ")\r\n- " << errorDescription(status);
+    if (fileLine > 0) err << FILE_LINE_LEAD << fileLine << FILE_LINE_TAIL;
+    err << LINE_END;
     err.flush();
 }
 
 void fatalError(Console& console, ReadStatus number, std::string_view operation,
-                std::string_view unit) {
-    writeErrorReport(console, number, operation, unit);
+                std::string_view unit, int fileLine) {
+    writeErrorReport(console, number, operation, unit, fileLine);
     closeFiles(console);
     throw ProgramExit{1};
 }

@@ -30,9 +30,9 @@ struct Console {
     Console(std::istream& input, std::ostream& output, std::ostream& error);
 
     ConsoleState state;
-    std::istream& in;                     // answer lines
-    std::ostream& out;                    // shown lines, the stop message
-    std::ostream& err;                    // the fatal report
+    std::istream& in;              // answer lines
+    std::ostream& out;             // shown lines, the stop message
+    std::ostream& err;             // the fatal report
     Screen* screen = nullptr;      // the screen that follows console output, if any
     DataFile* dataFile = nullptr;  // the run's data file, closed at every program end
     std::string line;              // the last answer line read (capacity kept from start-up)
@@ -87,13 +87,14 @@ bool readConsoleLine(Console& console);
 
 // Writes the fatal report to standard error, closes the files and ends the run with exit
 // code 1. `operation` is "READ", "WRITE" or "OPEN"; `unit` is "CON" or the file name.
+// A `fileLine` above 0 names the line of a Touchstone file after the description.
 [[noreturn]] void fatalError(Console& console, ReadStatus number, std::string_view operation,
-                             std::string_view unit);
+                             std::string_view unit, int fileLine = 0);
 
 // Writes the fatal report's bytes to standard error without ending the run (used where a
 // failed store is reported and the name asked again).
 void writeErrorReport(Console& console, ReadStatus number, std::string_view operation,
-                      std::string_view unit);
+                      std::string_view unit, int fileLine = 0);
 
 // The normal end: "Stop - Program terminated." on a fresh line, files closed, exit code 0.
 [[noreturn]] void stopProgram(Console& console);

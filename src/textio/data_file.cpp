@@ -69,8 +69,7 @@ ReadStatus createForStoring(DataFile& file) {
 
 }  // namespace
 
-ReadStatus openDataFile(DataFile& file, Console& console, const RunState& run,
-                        FileAccess access) {
+ReadStatus openDataFile(DataFile& file, Console& console, const RunState& run, FileAccess access) {
     closeDataFile(file);
     chooseFileName(file, console, run);
     file.access = access;
@@ -100,9 +99,21 @@ ReadStatus openDataFile(DataFile& file, Console& console, const RunState& run,
     return status;
 }
 
+void loadDataFile(DataFile& file) {
+    file.content.clear();
+    if (file.file == nullptr) return;
+    char block[1 << 16];
+    for (;;) {
+        const size_t count = std::fread(block, 1, sizeof block, file.file);
+        file.content.append(block, count);
+        if (count < sizeof block) return;
+    }
+}
+
 void closeDataFile(DataFile& file) {
     if (file.file != nullptr) std::fclose(file.file);
     file.file = nullptr;
+    file.content.clear();
     file.target = FileTarget::None;
     file.created = false;
 }

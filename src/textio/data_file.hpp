@@ -8,6 +8,7 @@
 
 #include "records/run_state.hpp"
 #include "textio/console.hpp"
+#include "textio/line_source.hpp"
 #include "textio/number_format.hpp"
 #include "textio/read_status.hpp"
 
@@ -38,7 +39,11 @@ struct DataFile {
     bool created = false;                  // this connection created the disk file
     std::vector<std::string> arguments;    // command-line file names, in order
     size_t nextArgument = 0;               // the first argument no open has taken yet
+    std::string content;                   // the bytes of a disk file being read
 };
+
+// Reads the whole of the open disk file into file.content (a read error ends it early).
+void loadDataFile(DataFile& file);
 
 // Connects the data file named by run.fileName (trimmed; a blank name takes the next
 // command-line argument or asks for one). Closes any earlier connection first. Storing
@@ -59,8 +64,13 @@ int writeOverflowReport(std::ostream& report, std::string_view name, const RunSt
                         const PointTable& table);
 
 // Fills the run state and the points that the file's lines name. Any failure is the fatal
-// report (operation "READ", the file name).
+// report (operation "READ", the file name). A disk file is read from file.content, which is
+// loaded first unless it holds the file already.
 void readDataFile(DataFile& file, Console& console, RunState& run, PointTable& table);
+
+// Fills the run state and the points that the lines of a data file name. Returns Accepted or
+// the error; the source's line number is then the line that failed.
+ReadStatus readDataLines(LineSource& lines, RunState& run, PointTable& table);
 
 // Closes the connection if there is one; what was written stays.
 void closeDataFile(DataFile& file);

@@ -1,8 +1,9 @@
-// Cutting a data file into lines: CR LF or LF alone ends a line, a last line without a line
-// end is complete, and control-Z and NUL characters at the very end of the file are ignored.
+// One line of a data file as the reader keeps it. The lines themselves come from a line
+// source (line_source.hpp), which cuts them: CR LF or LF alone ends a line, a last line
+// without a line end is complete, and control-Z and NUL characters at the very end of the
+// file are ignored.
 #pragma once
 
-#include <cstdio>
 #include <string_view>
 
 namespace kelmora {
@@ -17,10 +18,6 @@ struct DataLine {
     int length = 0;
     std::string_view view() const { return {text, size_t(length)}; }
 };
-
-// Reads the next line of `file` into `line`. Returns false when the file holds no further
-// line (a read error counts as the end of the file).
-bool readDataLine(std::FILE* file, DataLine& line);
 
 // Keeps the first DATA_LINE_CAPACITY characters of `text` as the line.
 void setDataLine(DataLine& line, std::string_view text);

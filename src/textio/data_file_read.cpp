@@ -3,6 +3,7 @@
 #include "textio/answer_fields.hpp"
 #include "textio/data_file.hpp"
 #include "textio/data_file_lines.hpp"
+#include "textio/line_source.hpp"
 #include "textio/prompts.hpp"
 #include "textio/table_lines.hpp"
 
@@ -21,31 +22,12 @@ struct Header {
     float otherReference = 0.0f;
 };
 
-
-// Reads the next line of the connected file or device. Returns false at its end.
-bool readRecord(DataFile& file, Console& console, DataLine& line) {
-    switch (file.target) {
-        case FileTarget::Disk:
-            return readDataLine(file.file, line);
-        case FileTarget::Console:
-            if (!readConsoleLine(console)) return false;
-            setDataLine(line, console.line);
-            return true;
-        case FileTarget::ErrorOutput:
-        case FileTarget::Null:
-        case FileTarget::None:
-            break;
-    }
-    return false;
-}
-
-[[noreturn]] void readFailure(DataFile& file, Console& console, ReadStatus number) {
-    fatalError(console, number, OPERATION_READ, file.name);
-}
-
-// Reads the next line, or fails with the end of the file.
-void requireRecord(DataFile& file, Console& console, DataLine& line) {
-    if (!readRecord(file, console, line)) readFailure(file, console, ReadStatus::InputEnded);
+// Takes the next line of `lines` into `line`; the end of the lines is the end of the file.
+ReadStatus requireRecord(LineSource& lines, DataLine& line) {
+    std::string_view text;
+    if (!lines.next(text)) return ReadStatus::InputEnded;
+    setDataLine(line, text);
+    return ReadStatus::Accepted;
 }
 
 // Cuts the header line into its fields. Returns Accepted or the error of the first field
@@ -54,13 +36,18 @@ ReadStatus readHeader(std::string_view text, Header& header) {
     FieldCursor cursor(text);
     cursor.skip(int(HEADER_MARK.size()));
     ReadStatus status = cursor.integer(HEADER_FORMAT_WIDTH, header.inputFormat);
-    if (status == ReadStatus::Accepted) status = cursor.integer(HEADER_FORMAT_WIDTH, header.outputFormat1);
-    if (status == ReadStatus::Accepted) status = cursor.integer(HEADER_FORMAT_WIDTH, header.outputFormat2);
+    if (status == ReadStatus::Accepted)
+        status = cursor.integer(HEADER_FORMAT_WIDTH, header.outputFormat1);
+    if (status == ReadStatus::Accepted)
+        status = cursor.integer(HEADER_FORMAT_WIDTH, header.outputFormat2);
     if (status != ReadStatus::Accepted) return status;
     cursor.text(&header.unitLetter, HEADER_UNIT_WIDTH);
-    status = cursor.real(HEADER_FACTOR_FIELD.width, HEADER_FACTOR_FIELD.digits, header.frequencyFactor);
-    if (status == ReadStatus::Accepted) status = cursor.integer(HEADER_COUNT_WIDTH, header.pointCount);
-    if (status == ReadStatus::Accepted) status = cursor.integer(HEADER_FLAG_WIDTH, header.hasOtherReference);
+    status =
+        cursor.real(HEADER_FACTOR_FIELD.width, HEADER_FACTOR_FIELD.digits, header.frequencyFactor);
+    if (status == ReadStatus::Accepted)
+        status = cursor.integer(HEADER_COUNT_WIDTH, header.pointCount);
+    if (status == ReadStatus::Accepted)
+        status = cursor.integer(HEADER_FLAG_WIDTH, header.hasOtherReference);
     if (status != ReadStatus::Accepted) return status;
     return cursor.real(HEADER_REFERENCE_FIELD.width, HEADER_REFERENCE_FIELD.digits,
                        header.otherReference);
@@ -85,49 +72,71 @@ void storeHeader(const Header& header, RunState& run) {
     run.settings.otherReference = header.otherReference;
 }
 
-// Reads one point line into the point it names. Any failure is the fatal report.
-void readPointLine(DataFile& file, Console& console, std::string_view text, PointTable& table) {
+// Reads one point line into the point it names. Returns Accepted or the error.
+ReadStatus readPointLine(std::string_view text, PointTable& table) {
     FieldCursor cursor(text);
     int16_t number = 0;
     ReadStatus status = cursor.integer(POINT_NUMBER_WIDTH, number);
-    if (status != ReadStatus::Accepted) readFailure(file, console, status);
-    if (number < 1 || number > MAX_POINTS) readFailure(file, console, ReadStatus::OutsideTable);
+    if (status != ReadStatus::Accepted) return status;
+    if (number < 1 || number > MAX_POINTS) return ReadStatus::OutsideTable;
     float values[7] = {};
     status = cursor.real(TABLE_FREQUENCY_FIELD.width, TABLE_FREQUENCY_FIELD.digits, values[0]);
     for (int column = 1; column <= 6 && status == ReadStatus::Accepted; ++column) {
         const NumberField field = VALUE_FIELDS[column];
         status = cursor.real(field.width, field.digits, values[column]);
     }
-    if (status != ReadStatus::Accepted) readFailure(file, console, status);
+    if (status != ReadStatus::Accepted) return status;
     TablePoint& point = table.point[size_t(number)];
     point.frequency = values[0];
     for (int column = 1; column <= 6; ++column) point.value[size_t(column)] = values[column];
+    return ReadStatus::Accepted;
 }
 
 }  // namespace
 
-void readDataFile(DataFile& file, Console& console, RunState& run, PointTable& table) {
+ReadStatus readDataLines(LineSource& lines, RunState& run, PointTable& table) {
     DataLine line;
-    requireRecord(file, console, line);
+    ReadStatus status = requireRecord(lines, line);
+    if (status != ReadStatus::Accepted) return status;
     Header header;
-    const ReadStatus status = readHeader(line.view(), header);
-    if (status != ReadStatus::Accepted) readFailure(file, console, status);
-    if (!headerFitsTable(header)) readFailure(file, console, ReadStatus::OutsideTable);
+    status = readHeader(line.view(), header);
+    if (status != ReadStatus::Accepted) return status;
+    if (!headerFitsTable(header)) return ReadStatus::OutsideTable;
     storeHeader(header, run);
 
-    requireRecord(file, console, line);
+    status = requireRecord(lines, line);
+    if (status != ReadStatus::Accepted) return status;
     FieldCursor(line.view()).text(run.title.data(), TITLE_LENGTH);
 
     // The other-reference line (when flagged), the heading and the dashes are not looked at.
     const int passedOver = header.hasOtherReference != 0 ? 3 : 2;
-    for (int i = 0; i < passedOver; ++i) requireRecord(file, console, line);
-
-    for (int i = 0; i < header.pointCount; ++i) {
-        requireRecord(file, console, line);
-        readPointLine(file, console, line.view(), table);
+    for (int i = 0; i < passedOver && status == ReadStatus::Accepted; ++i) {
+        status = requireRecord(lines, line);
+    }
+    for (int i = 0; i < header.pointCount && status == ReadStatus::Accepted; ++i) {
+        status = requireRecord(lines, line);
+        if (status == ReadStatus::Accepted) status = readPointLine(line.view(), table);
     }
     // With no points the writer puts one empty line where the point lines would be.
-    if (header.pointCount == 0) requireRecord(file, console, line);
+    if (header.pointCount == 0 && status == ReadStatus::Accepted) {
+        status = requireRecord(lines, line);
+    }
+    return status;
+}
+
+void readDataFile(DataFile& file, Console& console, RunState& run, PointTable& table) {
+    ReadStatus status = ReadStatus::Accepted;
+    if (file.target == FileTarget::Console) {
+        ConsoleLines lines(console);
+        status = readDataLines(lines, run, table);
+    } else {
+        // A disk file is read whole first (the device NUL and error output have no lines).
+        if (file.target == FileTarget::Disk && file.content.empty()) loadDataFile(file);
+        MemoryLines lines(file.target == FileTarget::Disk ? std::string_view(file.content)
+                                                          : std::string_view());
+        status = readDataLines(lines, run, table);
+    }
+    if (status != ReadStatus::Accepted) fatalError(console, status, OPERATION_READ, file.name);
 }
 
 }  // namespace kelmora

@@ -1,113 +1,16 @@
 // Storing the table: the lines of a data file, each followed by CR LF.
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 
 #include "textio/data_file.hpp"
 #include "textio/number_format.hpp"
 #include "textio/prompts.hpp"
+#include "textio/record_writer.hpp"
 #include "textio/table_lines.hpp"
 
 namespace kelmora {
 namespace {
 
 inline constexpr std::string_view LINE_END = "\r\n";
-
-// The error number of a refused write, by the system's error code.
-ReadStatus writeErrorNumber(int systemError) {
-    switch (systemError) {
-        case ENOSPC:
-        case EDQUOT:
-            return ReadStatus::DiskFull;
-        default:
-            return ReadStatus::WriteRefused;  // access denied, and every other refusal
-    }
-}
-
-// Writes the lines of one store to what the connection reaches, and keeps the first error.
-class RecordWriter {
-public:
-    RecordWriter(DataFile& file, Console& console) : file_(file), console_(console) {}
-
-    // Writes one line and its line end (a disk file) or shows it as a console line (the
-    // console and error output devices: its first character is the control character).
-    void put(std::string_view record);
-    // Makes sure everything written has reached its destination. Returns Accepted or the
-    // error.
-    ReadStatus finish();
-
-private:
-    void putDisk(std::string_view bytes);
-    void putErrorOutput(std::string_view record);
-
-    DataFile& file_;
-    Console& console_;
-    bool errorLineOpen_ = false;  // a line on the error output still owes its line break
-    ReadStatus status_ = ReadStatus::Accepted;
-};
-
-void RecordWriter::put(std::string_view record) {
-    if (status_ != ReadStatus::Accepted) return;
-    switch (file_.target) {
-        case FileTarget::Disk:
-            putDisk(record);
-            putDisk(LINE_END);
-            break;
-        case FileTarget::Console:
-            showLine(console_, record);
-            break;
-        case FileTarget::ErrorOutput:
-            putErrorOutput(record);
-            break;
-        case FileTarget::Null:
-            break;
-        case FileTarget::None:
-            status_ = ReadStatus::WriteRefused;
-            break;
-    }
-}
-
-void RecordWriter::putDisk(std::string_view bytes) {
-    if (status_ != ReadStatus::Accepted) return;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file_.file) != bytes.size()) {
-        status_ = writeErrorNumber(errno);
-    }
-}
-
-// The same control characters as console lines, on the error output.
-void RecordWriter::putErrorOutput(std::string_view record) {
-    std::ostream& err = console_.err;
-    err << lineAdvance(record.empty() ? ' ' : record[0], errorLineOpen_);
-    if (!record.empty()) err << record.substr(1);
-    errorLineOpen_ = true;
-}
-
-ReadStatus RecordWriter::finish() {
-    switch (file_.target) {
-        case FileTarget::Disk:
-            if (status_ == ReadStatus::Accepted && std::fflush(file_.file) != 0)
-                status_ = writeErrorNumber(errno);
-            // A file system that cannot sync (EINVAL) has nothing more to do.
-            if (status_ == ReadStatus::Accepted && ::fsync(fileno(file_.file)) != 0 &&
-                errno != EINVAL) {
-                status_ = writeErrorNumber(errno);
-            }
-            break;
-        case FileTarget::Console:
-            console_.out.flush();
-            break;
-        case FileTarget::ErrorOutput:
-            // Nothing else writes to the error output after a store: end its last line.
-            if (errorLineOpen_) console_.err << LINE_END;
-            console_.err.flush();
-            break;
-        case FileTarget::Null:
-        case FileTarget::None:
-            break;
-    }
-    return status_;
-}
 
 // "..", the three notation codes, the unit letter, the frequency factor, the point count,
 // the other-reference flag and the other reference impedance: 26 characters.

@@ -28,6 +28,17 @@ enum class ReadStatus : int16_t {
     InputEnded = 6501,        // the console input or the data file ended
     OutsideTable = 6601,      // a data file names values outside the table
     NameTooLong = 6602,       // a "Filename =" answer longer than the 20 characters it is held in
+    // A Touchstone file that cannot be read; the report names its line.
+    TouchstoneNoData = 6701,        // no network data at all
+    TouchstoneWord = 6702,          // a word where a number belongs
+    TouchstoneMissingValue = 6703,  // a record (or the option R) without its last value
+    TouchstoneOption = 6704,        // an unknown option word
+    TouchstoneReference = 6705,     // a reference impedance of 0 or below
+    TouchstoneFrequency = 6706,     // frequencies that do not increase in the network data
+    TouchstonePorts = 6707,         // three or more ports
+    TouchstoneRange = 6708,         // a number beyond the single-precision range
+    TouchstoneKeyword = 6709,       // a keyword or its value not understood
+    TouchstoneExtraValues = 6710,   // more values on a line than its record holds
 };
 
 // The error number of the fatal report (0 for Accepted, -1 for EndOfInput).

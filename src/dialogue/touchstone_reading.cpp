@@ -1,0 +1,83 @@
+// Reading a Touchstone file in the dialogue: its records become the table (at most
+// MAX_POINTS of them, every k-th when the file holds more), then the output notations are
+// asked and the table is shown as after any change of them.
+#include <algorithm>
+#include <cstdio>
+
+#include "dialogue/dialogue.hpp"
+#include "textio/line_source.hpp"
+#include "textio/prompts.hpp"
+#include "textio/touchstone_points.hpp"
+#include "textio/touchstone_read.hpp"
+
+namespace kelmora {
+namespace {
+
+// Reads the whole file once to check it and count its records; any failure is the fatal
+// report naming the file's line. Returns the count and leaves the header of the whole file.
+long checkTouchstone(Session& s, TouchstoneHeader& header) {
+    MemoryLines lines(s.file.content);
+    TouchstoneReader reader(lines, s.file.name);
+    TouchstoneRecord record;
+    ReadStatus status = ReadStatus::Accepted;
+    while ((status = reader.next(record)) == ReadStatus::Accepted) {
+    }
+    if (status != ReadStatus::EndOfInput) {
+        fatalError(s.console, status, OPERATION_READ, s.file.name, reader.failureLine());
+    }
+    header = reader.header();
+    return reader.recordCount();
+}
+
+// Puts every step-th record, from the first, into the table. Returns the points taken.
+int16_t takeRecords(Session& s, long step) {
+    MemoryLines lines(s.file.content);
+    TouchstoneReader reader(lines, s.file.name);
+    TouchstoneRecord record;
+    int16_t count = 0;
+    for (long index = 0; reader.next(record) == ReadStatus::Accepted && count < MAX_POINTS;
+         ++index) {
+        if (index % step != 0) continue;
+        const TouchstonePoint point = touchstonePoint(reader.header(), record);
+        TablePoint& entry = s.table.point[size_t(++count)];
+        entry.frequency = point.frequency;
+        entry.value[1] = point.value1;
+        entry.value[2] = point.value2;
+    }
+    return count;
+}
+
+// The title: the file's first comment, or else its name, cut to the title's length.
+void takeTitle(RunState& run, const TouchstoneHeader& header, std::string_view name) {
+    std::string_view title(header.title.data(), size_t(header.titleLength));
+    if (title.empty()) title = name;
+    run.title.fill(' ');
+    title.copy(run.title.data(), std::min(title.size(), run.title.size()));
+    run.hasTitle = 1;
+}
+
+}  // namespace
+
+DialogueState readTouchstoneState(Session& s) {
+    TouchstoneHeader header;
+    const long records = checkTouchstone(s, header);
+    const long step = (records + MAX_POINTS - 1) / MAX_POINTS;
+    RunState& r = s.run;
+    r.pointCount = takeRecords(s, step);
+    const TouchstoneNotation notation = touchstoneNotation(header);
+    r.inputFormat = notation.code;
+    chooseUnit(r, notation.unitLetter);
+    takeTitle(r, header, s.file.name);
+    closeDataFile(s.file);
+
+    if (header.ports == 2) showLine(s.console, TWO_PORT_LINE);
+    if (step > 1) {
+        char line[128];
+        const int length = std::snprintf(line, sizeof line, POINTS_THINNED_FORMAT, records, step,
+                                         int(r.pointCount));
+        showLine(s.console, std::string_view(line, size_t(std::clamp(length, 0, 127))));
+    }
+    return selectOtherOutputFormats(s);
+}
+
+}  // namespace kelmora

@@ -1,0 +1,25 @@
+// Writing CSV after RFC 4180 (the sink ends each row with CR LF): a header row of column
+// headings, then one row of numbers per point.
+#pragma once
+
+#include <string_view>
+
+#include "records/run_state.hpp"
+#include "textio/line_sink.hpp"
+
+namespace kelmora {
+
+inline constexpr int CSV_MAX_FIELDS = 8;
+
+// One row of up to CSV_MAX_FIELDS fields; a field holding a comma, a double quote, CR or LF
+// is quoted, its double quotes doubled.
+void putCsvRow(LineSink& sink, const std::string_view* fields, int count);
+
+// A heading without its leading and trailing blanks ("S11/dB  " gives "S11/dB").
+std::string_view trimmedHeading(std::string_view heading);
+
+// "Point", the frequency heading ("Freq/MHz" or "Freq/GHz") and the six column headings,
+// then per point its number, the frequency and the six values as held.
+void writeCsvTable(LineSink& sink, const RunState& run, const PointTable& table);
+
+}  // namespace kelmora
