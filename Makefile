@@ -27,6 +27,7 @@ test: build
 bench: build
 	./$(BUILD)/kelmora_bench
 	./bench/session_bench.sh ./$(BUILD)/kelmora
+	./bench/converter_bench.sh ./$(BUILD)/kelmora
 
 sanitize:
 	@./.ci/install-deps

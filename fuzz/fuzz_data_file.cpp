@@ -1,14 +1,9 @@
-// Reads arbitrary bytes as a data file, once from a disk file and once from the console
-// device. Each read either fills the run state and the table or ends with the fatal report;
-// it never writes outside the table (the table has exactly its own size on the heap, and the
-// standard containers check their indexes). A table that was read is stored again, and the
-// stored file reads back, or fails only on a value that overflowed its field.
-#include <stdlib.h>
-#include <unistd.h>
-
-#include <algorithm>
+// Reads arbitrary bytes as a data file, from memory as a disk file's lines and from the
+// console device. Each read either fills the run state and the table or gives an error
+// number; it never writes outside the table (the table has exactly its own size on the heap,
+// and the standard containers check their indexes). A table that was read is stored again in
+// memory, and the stored lines read back, or fail only on a value that overflowed its field.
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -18,59 +13,30 @@
 #include "records/run_state.hpp"
 #include "textio/console.hpp"
 #include "textio/data_file.hpp"
+#include "textio/line_sink.hpp"
+#include "textio/line_source.hpp"
 
 namespace {
 
 using namespace kelmora;
 
-std::string folder;      // scratch folder of this fuzzing process
-std::string inputPath;   // the bytes under test as a disk file
-std::string storedPath;  // the table stored again
-
 void require(bool condition) {
     if (!condition) __builtin_trap();
 }
 
-void removeScratch() {
-    ::unlink(inputPath.c_str());
-    ::unlink(storedPath.c_str());
-    ::rmdir(folder.c_str());
-}
-
-// The console on string streams, the run's records, and the connection.
-struct Bench {
-    explicit Bench(std::string input) : in(std::move(input)), console(in, out, err) {
-        console.dataFile = &file;
+// The lines of a store, each ended by CR LF as on the disk.
+class MemorySink final : public LineSink {
+public:
+    void put(std::string_view line) override {
+        bytes.append(line);
+        bytes.append("\r\n");
     }
-    ~Bench() { closeDataFile(file); }
+    std::string bytes;
+};
 
-    // Sets "Filename =" to `name` (blank: the next command-line argument is taken).
-    void setFileName(std::string_view name) {
-        run.fileName.fill(' ');
-        name.copy(run.fileName.data(), std::min(name.size(), run.fileName.size()));
-    }
-
-    // Opens and reads; returns whether the read filled the table.
-    bool read() {
-        if (openDataFile(file, console, run, FileAccess::Read) != ReadStatus::Accepted)
-            return false;
-        try {
-            readDataFile(file, console, run, *table);
-        } catch (const ProgramExit& exit) {
-            require(exit.exitCode == 1);
-            require(err.str().rfind("\r\nrun-time error E6", 0) == 0);
-            return false;
-        }
-        return true;
-    }
-
-    std::istringstream in;
-    std::ostringstream out;
-    std::ostringstream err;
-    Console console;
-    DataFile file;
+struct Table {
     RunState run;
-    std::unique_ptr<PointTable> table = std::make_unique<PointTable>();
+    std::unique_ptr<PointTable> points = std::make_unique<PointTable>();
 };
 
 // What a successful read leaves behind fits the table.
@@ -81,23 +47,20 @@ void checkTable(const RunState& run) {
     require(isKnownFormat(run.outputFormat2));
 }
 
-// Stores the table that was read and reads the stored file back.
-void storeAndReadBack(Bench& source) {
-    ::unlink(storedPath.c_str());
-    Bench bench("");
-    bench.file.arguments = {storedPath};
-    bench.setFileName("");
-    bench.run = source.run;
-    *bench.table = *source.table;
-    require(openDataFile(bench.file, bench.console, bench.run, FileAccess::Store) ==
-            ReadStatus::Accepted);
-    require(writeDataFile(bench.file, bench.console, bench.run, *bench.table) ==
-            ReadStatus::Accepted);
+bool isDataFileError(ReadStatus status) {
+    const int number = errorNumber(status);
+    return (number >= 6100 && number <= 6104) || number == 6302 || number == 6303 ||
+           status == ReadStatus::InputEnded || status == ReadStatus::OutsideTable;
+}
 
-    Bench again("");
-    again.file.arguments = {storedPath};
-    again.setFileName("");
-    if (again.read()) {
+// Stores the table that was read and reads the stored lines back.
+void storeAndReadBack(const Table& source) {
+    MemorySink sink;
+    putDataFileLines(sink, source.run, *source.points);
+    MemoryLines lines(sink.bytes);
+    Table again;
+    const ReadStatus status = readDataLines(lines, again.run, *again.points);
+    if (status == ReadStatus::Accepted) {
         checkTable(again.run);
         require(again.run.inputFormat == source.run.inputFormat);
         require(again.run.outputFormat1 == source.run.outputFormat1);
@@ -107,47 +70,39 @@ void storeAndReadBack(Bench& source) {
         require(again.run.title == source.run.title);
     } else {
         // Only a value too wide for its field (written as asterisks) stops the read.
-        require(again.err.str().find("E6103") != std::string::npos);
+        require(status == ReadStatus::RealCharacter);
     }
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern =
-        std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/kelmora-fuzz-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    folder = pattern;
-    inputPath = folder + "/in.dat";
-    storedPath = folder + "/stored.dat";
-    require(storedPath.size() <= 79);  // a command-line file name keeps 79 characters
-    std::atexit(removeScratch);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     {
-        std::FILE* out = std::fopen(inputPath.c_str(), "wb");
-        require(out != nullptr);
-        require(std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size());
-        std::fclose(out);
-    }
-    Bench disk("");
-    disk.file.arguments = {inputPath};
-    disk.setFileName("");
-    if (disk.read()) {
-        checkTable(disk.run);
-        // A flag other than 0 and 1 passes over three lines on reading, but the writer puts
-        // the other-reference line there only for 1: such a table does not read back.
-        if (disk.run.hasOtherReference == 0 || disk.run.hasOtherReference == 1) {
-            storeAndReadBack(disk);
+        MemoryLines lines(bytes);
+        Table table;
+        const ReadStatus status = readDataLines(lines, table.run, *table.points);
+        require(status == ReadStatus::Accepted || isDataFileError(status));
+        if (status == ReadStatus::Accepted) {
+            checkTable(table.run);
+            // A flag other than 0 and 1 passes over three lines on reading, but the writer
+            // puts the other-reference line there only for 1: such a table does not read back.
+            if (table.run.hasOtherReference == 0 || table.run.hasOtherReference == 1) {
+                storeAndReadBack(table);
+            }
         }
     }
-
-    Bench device{std::string(bytes)};
-    device.setFileName("CON");
-    if (device.read()) checkTable(device.run);
+    {
+        // The console device reads the same bytes as answer lines.
+        std::istringstream in{std::string(bytes)};
+        std::ostringstream out;
+        std::ostringstream err;
+        Console console(in, out, err);
+        ConsoleLines lines(console);
+        Table table;
+        const ReadStatus status = readDataLines(lines, table.run, *table.points);
+        require(status == ReadStatus::Accepted || isDataFileError(status));
+        if (status == ReadStatus::Accepted) checkTable(table.run);
+    }
     return 0;
 }

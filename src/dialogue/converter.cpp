@@ -104,9 +104,7 @@ public:
             ExchangeNumber(value2),       ExchangeNumber(first.value1),
             ExchangeNumber(first.value2), ExchangeNumber(second.value1),
             ExchangeNumber(second.value2)};
-        std::string_view fields[7];
-        for (int i = 0; i < 7; ++i) fields[i] = numbers[i].view();
-        putCsvRow(sink_, fields, 7);
+        putCsvNumbers(sink_, numbers, 7);
     }
 
 private:

@@ -42,6 +42,18 @@ void putCsvRow(LineSink& sink, const std::string_view* fields, int count) {
     sink.put(std::string_view(line, length));
 }
 
+void putCsvNumbers(LineSink& sink, const ExchangeNumber* numbers, int count) {
+    char line[CSV_MAX_FIELDS * (EXCHANGE_NUMBER_CAPACITY + 1)];
+    size_t length = 0;
+    for (int i = 0; i < count && i < CSV_MAX_FIELDS; ++i) {
+        if (i > 0) line[length++] = ',';
+        const std::string_view text = numbers[i].view();
+        std::memcpy(line + length, text.data(), text.size());
+        length += text.size();
+    }
+    sink.put(std::string_view(line, length));
+}
+
 std::string_view trimmedHeading(std::string_view heading) {
     while (!heading.empty() && heading.front() == ' ') heading.remove_prefix(1);
     while (!heading.empty() && heading.back() == ' ') heading.remove_suffix(1);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "records/run_state.hpp"
+#include "textio/exchange_number.hpp"
 #include "textio/line_sink.hpp"
 
 namespace kelmora {
@@ -14,6 +15,9 @@ inline constexpr int CSV_MAX_FIELDS = 8;
 // One row of up to CSV_MAX_FIELDS fields; a field holding a comma, a double quote, CR or LF
 // is quoted, its double quotes doubled.
 void putCsvRow(LineSink& sink, const std::string_view* fields, int count);
+
+// One row of numbers, which never need quoting.
+void putCsvNumbers(LineSink& sink, const ExchangeNumber* numbers, int count);
 
 // A heading without its leading and trailing blanks ("S11/dB  " gives "S11/dB").
 std::string_view trimmedHeading(std::string_view heading);

@@ -8,6 +8,7 @@
 
 #include "records/run_state.hpp"
 #include "textio/console.hpp"
+#include "textio/line_sink.hpp"
 #include "textio/line_source.hpp"
 #include "textio/number_format.hpp"
 #include "textio/read_status.hpp"
@@ -55,6 +56,8 @@ ReadStatus openDataFile(DataFile& file, Console& console, const RunState& run, F
 // each ending in CR LF, and makes sure they reach the disk. Returns Accepted or the error.
 ReadStatus writeDataFile(DataFile& file, Console& console, const RunState& run,
                          const PointTable& table);
+// The same lines, without their line ends, put to any sink.
+void putDataFileLines(LineSink& sink, const RunState& run, const PointTable& table);
 
 // Writes one line to `report` naming every field of the data file of this table that is too
 // wide for its field and so is written as asterisks, which the reader refuses (the frequency or

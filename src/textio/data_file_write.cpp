@@ -93,32 +93,36 @@ int writeOverflowReport(std::ostream& report, std::string_view name, const RunSt
     return list.finish();
 }
 
-ReadStatus writeDataFile(DataFile& file, Console& console, const RunState& run,
-                         const PointTable& table) {
-    if (file.access != FileAccess::Store) return ReadStatus::WriteRefused;
-    RecordWriter writer(file, console);
+void putDataFileLines(LineSink& sink, const RunState& run, const PointTable& table) {
     LineText line;
     buildHeaderLine(line, run);
-    writer.put(line.view());
-    writer.put(std::string_view(run.title.data(), run.title.size()));
+    sink.put(line.view());
+    sink.put(std::string_view(run.title.data(), run.title.size()));
     // Any flag other than 0 carries the reference line: the reader passes over three lines
     // for every such flag, so a file read with an odd flag is stored so that it reads back.
     if (run.hasOtherReference != 0) {
         buildOtherReferenceLine(line, run.settings.otherReference);
-        writer.put(line.view());
+        sink.put(line.view());
     }
     buildTableHeading(line, run);
-    writer.put(line.view());
+    sink.put(line.view());
     buildDashLine(line);
-    writer.put(line.view());
+    sink.put(line.view());
     // The point lines are one run whose end closes the current line: with no points that
     // line is empty. Only points of the table are ever read.
     const int count = std::min<int>(run.pointCount, MAX_POINTS);
     for (int i = 1; i <= count; ++i) {
         buildTableLine(line, i, table.point[size_t(i)]);
-        writer.put(line.view());
+        sink.put(line.view());
     }
-    if (count <= 0) writer.put("");
+    if (count <= 0) sink.put("");
+}
+
+ReadStatus writeDataFile(DataFile& file, Console& console, const RunState& run,
+                         const PointTable& table) {
+    if (file.access != FileAccess::Store) return ReadStatus::WriteRefused;
+    RecordWriter writer(file, console);
+    putDataFileLines(writer, run, table);
     return writer.finish();
 }
 

@@ -13,13 +13,20 @@ using Complex = std::complex<double>;
 
 inline constexpr double PI = 3.14159265358979323846;
 
+// m e^{ja}, a in degrees. A negative magnitude is the magnitude -m at the opposite angle, as
+// the reflection notations take it.
+Complex fromPolar(double magnitude, double degrees) {
+    const double angle = degrees * PI / 180.0;
+    return {magnitude * std::cos(angle), magnitude * std::sin(angle)};
+}
+
 // A pair in the file's format as a complex number; angles are in degrees.
 Complex complexOf(TouchstoneFormat format, const std::array<double, 2>& pair) {
     switch (format) {
         case TouchstoneFormat::DecibelAngle:
-            return std::polar(std::pow(10.0, pair[0] / 20.0), pair[1] * PI / 180.0);
+            return fromPolar(std::pow(10.0, pair[0] / 20.0), pair[1]);
         case TouchstoneFormat::MagnitudeAngle:
-            return std::polar(pair[0], pair[1] * PI / 180.0);
+            return fromPolar(pair[0], pair[1]);
         case TouchstoneFormat::RealImaginary:
             break;
     }

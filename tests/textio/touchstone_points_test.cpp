@@ -41,6 +41,9 @@ TEST(TouchstonePoints, EachParameterFormatVersionAndUnit) {
         // Real and imaginary: magnitude and angle. 0.3 + j0.4 is 0.5 at 53.130102 degrees.
         {"# MHZ S RI\n100 0.3 0.4\n", {2, 'M', 100.0f, 0.5f, 53.130102f}},
         {"# MHZ S RI\n100 0 0.5\n", {2, 'M', 100.0f, 0.5f, 90.0f}},
+        // A negative magnitude is the magnitude at the opposite angle: -0.5 at 0 degrees
+        // against 75 ohms is 0.5 at 180 degrees, 75 x 0.5/1.5 = 25 ohms.
+        {"# GHZ S MA R 75\n1 -0.5 0\n", {5, 'G', 1.0f, 25.0f, 0.0f}},
         // S against 75 ohms: Z = 75 (1 + S)/(1 - S). 0.2 at 0 is 112.5 ohms; 0.5 at 90
         // degrees is 75 (0.75 + j)/1.25 = 45 + j60.
         {"# GHZ S MA R 75\n1 0.2 0\n", {5, 'G', 1.0f, 112.5f, 0.0f}},
