@@ -78,9 +78,8 @@ public:
             putTouchstoneHeader(sink_, title, run.unitLetter);
             return;
         }
-        const char frequency[] = {'F', 'r', 'e', 'q', '/', run.unitLetter, 'H', 'z'};
         const int16_t codes[3] = {run.inputFormat, run.outputFormat1, run.outputFormat2};
-        std::string_view fields[7] = {std::string_view(frequency, sizeof frequency)};
+        std::string_view fields[7] = {frequencyHeading(run.unitLetter)};
         for (int i = 0; i < 3; ++i) {
             fields[1 + 2 * i] = trimmedHeading(formatHeading(codes[i], 1));
             fields[2 + 2 * i] = trimmedHeading(formatHeading(codes[i], 2));

@@ -60,11 +60,13 @@ std::string_view trimmedHeading(std::string_view heading) {
     return heading;
 }
 
+std::string_view frequencyHeading(char unitLetter) {
+    return unitLetter == 'G' ? CSV_FREQUENCY_GHZ : CSV_FREQUENCY_MHZ;
+}
+
 void writeCsvTable(LineSink& sink, const RunState& run, const PointTable& table) {
-    const char frequencyHeading[] = {'F', 'r', 'e', 'q', '/', run.unitLetter, 'H', 'z'};
     const int16_t codes[3] = {run.inputFormat, run.outputFormat1, run.outputFormat2};
-    std::string_view fields[CSV_MAX_FIELDS] = {
-        CSV_POINT_HEADING, std::string_view(frequencyHeading, sizeof frequencyHeading)};
+    std::string_view fields[CSV_MAX_FIELDS] = {CSV_POINT_HEADING, frequencyHeading(run.unitLetter)};
     for (int i = 0; i < 3; ++i) {
         fields[2 + 2 * i] = trimmedHeading(formatHeading(codes[i], 1));
         fields[3 + 2 * i] = trimmedHeading(formatHeading(codes[i], 2));

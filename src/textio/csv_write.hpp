@@ -22,6 +22,9 @@ void putCsvNumbers(LineSink& sink, const ExchangeNumber* numbers, int count);
 // A heading without its leading and trailing blanks ("S11/dB  " gives "S11/dB").
 std::string_view trimmedHeading(std::string_view heading);
 
+// The frequency column's heading for the unit letter: "Freq/GHz" for G, else "Freq/MHz".
+std::string_view frequencyHeading(char unitLetter);
+
 // "Point", the frequency heading ("Freq/MHz" or "Freq/GHz") and the six column headings,
 // then per point its number, the frequency and the six values as held.
 void writeCsvTable(LineSink& sink, const RunState& run, const PointTable& table);

@@ -182,6 +182,8 @@ inline constexpr std::string_view CONVERT_ERROR_TAIL = ")";
 inline constexpr std::string_view CONVERT_STDOUT_FAILED = "kelmora: standard output: write failed";
 // The exchanged files' words besides the notation headings.
 inline constexpr std::string_view CSV_POINT_HEADING = "Point";
+inline constexpr std::string_view CSV_FREQUENCY_MHZ = "Freq/MHz";
+inline constexpr std::string_view CSV_FREQUENCY_GHZ = "Freq/GHz";
 inline constexpr std::string_view TOUCHSTONE_OPTION_MHZ = "# MHZ S MA R 50";
 inline constexpr std::string_view TOUCHSTONE_OPTION_GHZ = "# GHZ S MA R 50";
 

@@ -183,6 +183,11 @@ ReadStatus TouchstoneReader::readKeyword(std::string_view text) {
         inInformation_ = !sameWord(name, "End Information");
         return ReadStatus::Accepted;
     }
+    // The shape of a record cannot change once the network data has begun.
+    const bool dataBegun = recordCount_ > 0 || valuesTaken_ > 0;
+    if ((sameWord(name, "Number of Ports") || sameWord(name, "Matrix Format")) && dataBegun) {
+        return fail(ReadStatus::TouchstoneKeyword, line);
+    }
     if (sameWord(name, "Version")) {
         if (!value.starts_with("2.")) return fail(ReadStatus::TouchstoneKeyword, line);
         header_.version = 2;
@@ -275,7 +280,7 @@ ReadStatus TouchstoneReader::takeNumbers(std::string_view text, TouchstoneRecord
             }
         }
         values_[valuesTaken_++] = value;
-        if (valuesTaken_ == valuesPerRecord()) {
+        if (valuesTaken_ >= valuesPerRecord()) {
             finishRecord(record);
             completed = true;
         }

@@ -153,7 +153,8 @@ TEST(FormatExponent, SixDigitsRightAlignedInFourteen) {
         {12345.0f, 12, 4, "···.1235E+05"},  // the same writer as a general field's
     };
     for (const GeneralCase& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.value << " exponent " << c.width << ", " << c.digits);
+        SCOPED_TRACE(::testing::Message()
+                     << c.value << " exponent " << c.width << ", " << c.digits);
         std::string text(size_t(c.width), '?');
         formatExponent(text.data(), c.value, c.width, c.digits);
         EXPECT_EQ(text, blanks(c.shown));

@@ -209,6 +209,11 @@ TEST(TouchstoneRead, RefusalsNameTheirLine) {
         {"[Number of Ports] two\n", ReadStatus::TouchstoneKeyword, 1},
         {"[Matrix Format] Diagonal\n", ReadStatus::TouchstoneKeyword, 1},
         {"[Version 2.0\n", ReadStatus::TouchstoneKeyword, 1},
+        // The shape of a record cannot change once the data has begun.
+        {"[Number of Ports] 2\n1 1 2 3 4 5 6 7 8\n[Number of Ports] 1\n",
+         ReadStatus::TouchstoneKeyword, 3},
+        {"[Number of Ports] 2\n1 1 2 3 4\n[Matrix Format] Lower\n5 6 7 8\n",
+         ReadStatus::TouchstoneKeyword, 3},
         {"# GHZ\n1 0.5 0 2\n", ReadStatus::TouchstoneExtraValues, 2},
     };
     for (const Case& c : cases) {
