@@ -12,6 +12,9 @@
 namespace kelmora {
 namespace {
 
+// Some editors put the UTF-8 byte order mark before the first line.
+inline constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
 std::string_view trimmed(std::string_view text) {
@@ -292,6 +295,9 @@ ReadStatus TouchstoneReader::next(TouchstoneRecord& record) {
     if (status_ != ReadStatus::Accepted) return status_;
     std::string_view text;
     while (!ended_ && lines_.next(text)) {
+        if (lines_.lineNumber() == 1 && text.starts_with(BYTE_ORDER_MARK)) {
+            text.remove_prefix(BYTE_ORDER_MARK.size());
+        }
         takeComment(text);
         text = trimmed(text);
         if (text.empty()) continue;
@@ -322,6 +328,7 @@ ReadStatus TouchstoneReader::next(TouchstoneRecord& record) {
 }
 
 bool startsTouchstone(std::string_view bytes) {
+    if (bytes.starts_with(BYTE_ORDER_MARK)) bytes.remove_prefix(BYTE_ORDER_MARK.size());
     const char first = firstSignificantCharacter(bytes);
     return first == '!' || first == '#' || first == '[';
 }

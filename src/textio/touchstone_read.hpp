@@ -37,7 +37,7 @@ struct TouchstoneRecord {
 };
 
 // Whether bytes are a Touchstone file: their first character that is not a blank, tab or
-// line end is "!", "#" or "[".
+// line end is "!", "#" or "[" (after the UTF-8 byte order mark some editors write).
 bool startsTouchstone(std::string_view bytes);
 
 // Reads the network data of a Touchstone file from a line source.

@@ -98,6 +98,18 @@ TEST(TouchstoneRead, CommentsTabsAndContinuedRecords) {
     }
 }
 
+TEST(TouchstoneRead, ByteOrderMarkBeforeTheFirstLine) {
+    const std::string text = "\xEF\xBB\xBF! title\n# MHZ\n1 0.5 0\n";
+    EXPECT_TRUE(startsTouchstone(text));
+    EXPECT_TRUE(startsTouchstone(" \t\r\n[Version] 2.0"));
+    EXPECT_FALSE(startsTouchstone(".. 2 3 9G"));
+    EXPECT_FALSE(startsTouchstone(""));
+    const ReadResult r = readAll(text);
+    EXPECT_EQ(r.status, ReadStatus::EndOfInput);
+    EXPECT_EQ(titleOf(r.header), "title");
+    EXPECT_EQ(r.header.hertzPerUnit, 1e6);
+}
+
 TEST(TouchstoneRead, TitleIsCutToEightyCharacters) {
     const std::string comment(95, 'x');
     const ReadResult r = readAll("!" + comment + "\n1 0.5 0\n");
