@@ -30,9 +30,9 @@ struct Console {
     Console(std::istream& input, std::ostream& output, std::ostream& error);
 
     ConsoleState state;
-    std::istream& in;              // answer lines
-    std::ostream& out;             // shown lines, the stop message
-    std::ostream& err;             // the fatal report
+    std::istream& in;                     // answer lines
+    std::ostream& out;                    // shown lines, the stop message
+    std::ostream& err;                    // the fatal report
     Screen* screen = nullptr;      // the screen that follows console output, if any
     DataFile* dataFile = nullptr;  // the run's data file, closed at every program end
     std::string line;              // the last answer line read (capacity kept from start-up)

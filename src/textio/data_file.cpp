@@ -69,7 +69,8 @@ ReadStatus createForStoring(DataFile& file) {
 
 }  // namespace
 
-ReadStatus openDataFile(DataFile& file, Console& console, const RunState& run, FileAccess access) {
+ReadStatus openDataFile(DataFile& file, Console& console, const RunState& run,
+                        FileAccess access) {
     closeDataFile(file);
     chooseFileName(file, console, run);
     file.access = access;
