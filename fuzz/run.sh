@@ -25,6 +25,11 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:allocator_may_return_null=1
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export TMPDIR="$work"
 
+# The longest input each target is given. A data file of 48 points (4 KiB) reaches every line
+# kind of the format; longer inputs only repeat point lines, and at a quarter of the length the
+# target runs about three times as many inputs.
+declare -A max_len=([data_file]=4096)
+
 status=0
 for target in "${targets[@]}"; do
     corpus="$work/corpus_$target"
@@ -35,6 +40,7 @@ for target in "${targets[@]}"; do
     echo "fuzz_$target: $seconds s"
     if "$build/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -detect_leaks=1 -print_final_stats=1 -artifact_prefix="$artifacts/" \
+        ${max_len[$target]:+-max_len=${max_len[$target]}} \
         "$corpus" >"$log" 2>&1; then
         grep -E '^(Done|stat::number_of_executed_units)' "$log" || true
     else
