@@ -3,48 +3,12 @@
 #include <algorithm>
 #include <cassert>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
+
+#include "textio/decimal_digits.hpp"
 
 namespace kelmora {
 namespace {
-
-// The decimal digits of a single-precision value: |v| = 0.D1D2...Dn x 10^exponent.
-struct DecimalDigits {
-    char digit[20];  // D1..Dn as characters; "0" for zero
-    int count;       // n
-    int exponent;    // e
-    bool negative;   // the value is below zero (never for zero itself)
-
-    char at(int index) const { return index >= 0 && index < count ? digit[index] : '0'; }
-};
-
-// Expands the exact binary value to 16 significant digits (correctly rounded) and drops
-// trailing zeros.
-DecimalDigits decimalDigits(float value) {
-    DecimalDigits d{};
-    if (value == 0.0f) {
-        d.digit[0] = '0';
-        d.count = 1;
-        return d;
-    }
-    d.negative = value < 0.0f;
-    char text[40];
-    const double magnitude = double(value < 0.0f ? -value : value);
-    const char* end =
-        std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 15).ptr;
-    // text is "D.DDDDDDDDDDDDDDDe+XX", correctly rounded from the exact binary value
-    const char* e = std::find(static_cast<const char*>(text), end, 'e');
-    d.digit[0] = text[0];
-    std::memcpy(d.digit + 1, text + 2, 15);
-    d.count = 16;
-    while (d.count > 1 && d.digit[d.count - 1] == '0') --d.count;
-    const char* exponent = e + 1;
-    if (*exponent == '+') ++exponent;  // from_chars takes a minus sign only
-    std::from_chars(exponent, end, d.exponent);
-    ++d.exponent;
-    return d;
-}
 
 // Keeps `keep` digits, rounding on the next digit alone; a carry out of D1 gives "1" and
 // raises the exponent. Keeping 0 digits gives "1" (exponent raised) or no digits at all.
@@ -97,53 +61,67 @@ void place(char* out, const char* text, int length, int width) {
 
 void formatInteger(char* out, long value, int width) {
     assert(width >= 1 && width <= MAX_FIELD_WIDTH && "a field no layout asks for");
-    char text[32];
-    const int length = std::snprintf(text, sizeof text, "%ld", value);
-    place(out, text, length, width);
+    char text[24];
+    const char* end = std::to_chars(text, text + sizeof text, value).ptr;
+    place(out, text, int(end - text), width);
 }
 
 void formatFixed(char* out, float value, int width, int decimals) {
     assert(width >= 1 && width <= MAX_FIELD_WIDTH && "a field no layout asks for");
     assert(decimals >= 0 && decimals <= MAX_DECIMALS && "more decimals than any layout shows");
-    // sign, at most 39 integer digits of a float, the point and the decimals
-    char text[1 + 39 + 1 + MAX_DECIMALS];
-    int length = 0;
     DecimalDigits d = decimalDigits(value);
     if (d.exponent < -decimals) {
         // Below 10^(-d-1): the unsigned zero.
+        char text[1 + MAX_DECIMALS];
+        int length = 0;
         text[length++] = '.';
         for (int i = 0; i < decimals; ++i) text[length++] = '0';
         place(out, text, length, width);
         return;
     }
     roundDigits(d, std::min(d.exponent + decimals, MAX_KEPT_DIGITS));
-    if (d.negative) text[length++] = '-';
+    // Sign, integer digits (at most 39 for a float), the point and the decimals: the length
+    // is known before the characters, which go straight to their place in the field.
     const int integerDigits = std::max(d.exponent, 0);
-    for (int i = 0; i < integerDigits; ++i) text[length++] = d.at(i);
-    text[length++] = '.';
-    for (int p = 1; p <= decimals; ++p) text[length++] = d.at(d.exponent + p - 1);
-    place(out, text, length, width);
+    const int length = int(d.negative) + integerDigits + 1 + decimals;
+    if (length > width) {
+        std::memset(out, '*', size_t(width));
+        return;
+    }
+    char* at = out;
+    for (int i = length; i < width; ++i) *at++ = ' ';
+    if (d.negative) *at++ = '-';
+    for (int i = 0; i < integerDigits; ++i) *at++ = d.at(i);
+    *at++ = '.';
+    for (int p = 1; p <= decimals; ++p) *at++ = d.at(d.exponent + p - 1);
 }
 
 void formatGeneral(char* out, float value, int width, int digits) {
     assert(width >= 1 && width <= MAX_FIELD_WIDTH && "a field no layout asks for");
     assert(digits >= 1 && digits <= MAX_KEPT_DIGITS && "more digits than a real keeps");
-    char text[64];
-    int length = 0;
     DecimalDigits d = decimalDigits(value);
     const bool fixedForm = d.exponent >= 0 && d.exponent <= digits;
     roundDigits(d, digits);
-    if (d.negative) text[length++] = '-';
-    if (fixedForm) {
-        for (int i = 0; i < d.exponent; ++i) text[length++] = d.at(i);
-        text[length++] = '.';
-        const int decimalsShown = std::max(digits - d.exponent, 0);
-        for (int p = 0; p < decimalsShown; ++p) text[length++] = d.at(d.exponent + p);
-        for (int i = 0; i < 4; ++i) text[length++] = ' ';
-    } else {
-        length = writeExponentForm(text, d, digits);
+    if (!fixedForm) {
+        char text[64];
+        place(out, text, writeExponentForm(text, d, digits), width);
+        return;
     }
-    place(out, text, length, width);
+    // The fixed form is the table's usual case: its length is known before its characters,
+    // so they go straight to their place in the field.
+    const int decimalsShown = std::max(digits - d.exponent, 0);
+    const int length = int(d.negative) + d.exponent + 1 + decimalsShown + 4;
+    if (length > width) {
+        std::memset(out, '*', size_t(width));
+        return;
+    }
+    char* at = out;
+    for (int i = length; i < width; ++i) *at++ = ' ';
+    if (d.negative) *at++ = '-';
+    for (int i = 0; i < d.exponent; ++i) *at++ = d.at(i);
+    *at++ = '.';
+    for (int p = 0; p < decimalsShown; ++p) *at++ = d.at(d.exponent + p);
+    for (int i = 0; i < 4; ++i) *at++ = ' ';
 }
 
 void formatExponent(char* out, float value, int width, int digits) {
