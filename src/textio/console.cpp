@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "platform/screen.hpp"
+#include "platform/standard_streams.hpp"
 #include "textio/answer_fields.hpp"
 #include "textio/data_file.hpp"
 #include "textio/prompts.hpp"
@@ -17,6 +18,7 @@ inline constexpr int ANSWER_LINE_CAPACITY = 4096;
 // "kelmora: cannot write the plot image NAME: REASON" on standard error; the run goes on.
 void reportImageFailure(Console& console) {
     const Screen& screen = *console.screen;
+    console.out.flush();
     console.err << PLOT_IMAGE_FAILED << screen.imageName << ": " << screen.imageProblem << LINE_END;
     console.err.flush();
 }
@@ -25,10 +27,18 @@ void closeFiles(Console& console) {
     if (console.dataFile != nullptr) closeDataFile(*console.dataFile);
 }
 
+// Whether reading the next answer may have to wait for the other end. Shown lines are sent
+// before such a read only: a script that gave its answers ahead gets the session's output in
+// one piece, while a person or a program that waits for each prompt sees it before the read
+// waits. Answers from a stream that cannot tell are taken as ones that may wait.
+bool answerMayWait(const Console& console) {
+    return console.answers == nullptr || !console.answers->lineReady();
+}
+
 }  // namespace
 
 Console::Console(std::istream& input, std::ostream& output, std::ostream& error)
-    : in(input), out(output), err(error) {
+    : in(input), out(output), err(error), answers(dynamic_cast<InputBuffer*>(input.rdbuf())) {
     line.reserve(ANSWER_LINE_CAPACITY);
 }
 
@@ -94,7 +104,7 @@ ReadStatus readAnswer(Console& console, const AnswerField* fields, int count, bo
     ConsoleState& state = console.state;
     if (state.lineOpen && !state.keepLine) writeConsole(console, LINE_END);
     state.keepLine = false;
-    console.out.flush();
+    if (answerMayWait(console)) console.out.flush();
     if (console.screen != nullptr && !screenBeforeAnswer(*console.screen)) {
         reportImageFailure(console);
     }

@@ -13,6 +13,7 @@ namespace kelmora {
 
 struct Screen;
 struct DataFile;
+class InputBuffer;
 
 struct ConsoleState {
     bool lineOpen = false;  // a line has been written and its line break is still owed
@@ -36,6 +37,7 @@ struct Console {
     Screen* screen = nullptr;      // the screen that follows console output, if any
     DataFile* dataFile = nullptr;  // the run's data file, closed at every program end
     std::string line;              // the last answer line read (capacity kept from start-up)
+    InputBuffer* answers = nullptr;  // the answers' buffer when it can tell whether one waits
 };
 
 // The three kinds of answer field.
