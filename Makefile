@@ -4,7 +4,7 @@ SAN_BUILD ?= build-san
 GENERATOR := Ninja
 CMAKE_FLAGS ?=
 
-.PHONY: all build run test bench sanitize fuzz deps clean format
+.PHONY: all build run test bench digits-exhaustive sanitize fuzz deps clean format
 
 all: build
 
@@ -25,9 +25,11 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j2
 
 bench: build
-	./$(BUILD)/kelmora_bench
-	./bench/session_bench.sh ./$(BUILD)/kelmora
+	./bench/session_bench.sh $(BUILD)
 	./bench/converter_bench.sh ./$(BUILD)/kelmora
+
+digits-exhaustive: build
+	./$(BUILD)/kelmora_digits_exhaustive
 
 sanitize:
 	@./.ci/install-deps
