@@ -1,5 +1,7 @@
-// The real program driven through pipes by a program that answers each prompt only once it
-// has seen it: every prompt must arrive before the program waits for its answer.
+// The real program, as it is linked, driven through pipes: by a program that answers each
+// prompt only once it has seen it (every prompt must arrive before the program waits for its
+// answer), and with the locale chosen by its environment (the C library, shared, still
+// reads the locale for the terminal picture's characters).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -7,7 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 extern char** environ;
 
@@ -17,7 +21,9 @@ namespace {
 // The program on two pipes; reads wait at most a few seconds.
 class PipedProgram {
 public:
-    PipedProgram() {
+    // The program with `arguments` and, when `locale` is given, LANG set to it (and LC_ALL
+    // and LC_CTYPE unset).
+    explicit PipedProgram(std::vector<std::string> arguments = {}, const char* locale = nullptr) {
         int in[2];
         int out[2];
         if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) return;
@@ -25,8 +31,23 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        char* const argv[] = {const_cast<char*>(KELMORA_BINARY), nullptr};
-        if (posix_spawn(&pid_, KELMORA_BINARY, &actions, nullptr, argv, environ) != 0) pid_ = -1;
+        std::vector<char*> argv{const_cast<char*>(KELMORA_BINARY)};
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        std::vector<std::string> variables;
+        for (char** variable = environ; *variable != nullptr; ++variable) {
+            const std::string text = *variable;
+            const bool localeVariable = text.starts_with("LANG=") || text.starts_with("LC_ALL=") ||
+                                        text.starts_with("LC_CTYPE=");
+            if (locale == nullptr || !localeVariable) variables.push_back(text);
+        }
+        if (locale != nullptr) variables.push_back(std::string("LANG=") + locale);
+        std::vector<char*> envp;
+        for (std::string& variable : variables) envp.push_back(variable.data());
+        envp.push_back(nullptr);
+        if (posix_spawn(&pid_, KELMORA_BINARY, &actions, nullptr, argv.data(), envp.data()) != 0) {
+            pid_ = -1;
+        }
         posix_spawn_file_actions_destroy(&actions);
         ::close(in[0]);
         ::close(out[1]);
@@ -115,6 +136,27 @@ TEST(PromptsThroughPipes, EachPromptArrivesBeforeItsAnswerIsNeeded) {
               std::string::npos)
         << program.shown;
     EXPECT_NE(program.shown.find("Stop - Program terminated."), std::string::npos);
+}
+
+TEST(LinkedProgram, TheLocaleStillChoosesTheTerminalPictureCharacters) {
+    struct Case {
+        const char* locale;
+        bool braille;  // the picture uses braille cells (UTF-8), else ASCII only
+    };
+    const Case cases[] = {{"C.UTF-8", true}, {"C", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        PipedProgram program({"--display=terminal"}, c.locale);
+        ASSERT_TRUE(program.started());
+        // A two-point table plotted, then quit from the question after the plot.
+        program.answer("1\n5,3\nM\n1\n100,10,1\n200,20,2\n999\n1\n3\n\n5");
+        EXPECT_EQ(program.finish(), 0);
+        const bool braille = program.shown.find("\xE2\xA0") != std::string::npos;
+        const bool ascii = std::all_of(program.shown.begin(), program.shown.end(),
+                                       [](char byte) { return (byte & 0x80) == 0; });
+        EXPECT_EQ(braille, c.braille);
+        EXPECT_EQ(ascii, !c.braille);
+    }
 }
 
 }  // namespace
