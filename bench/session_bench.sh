@@ -33,9 +33,10 @@ session() {  # session POINTS > script
 }
 session 100 > "$WORK/points100.in"
 session 1 > "$WORK/points1.in"
+# Counted on the program linked shared: valgrind cannot see a static program's allocations.
 if command -v valgrind >/dev/null 2>&1; then
     allocations() {
-        valgrind --tool=memcheck "$BUILD/kelmora" < "$1" 2>&1 >/dev/null | sed -n 's/.*total heap usage: \([0-9,]*\) allocs.*/\1/p'
+        valgrind --tool=memcheck "$BUILD/kelmora_shared" < "$1" 2>&1 >/dev/null | sed -n 's/.*total heap usage: \([0-9,]*\) allocs.*/\1/p'
     }
     a1=$(allocations "$WORK/points1.in")
     a100=$(allocations "$WORK/points100.in")

@@ -5,9 +5,9 @@
 //   hello    - a hello-world C++ program (dynamic libstdc++), its output read from a pipe;
 //   version  - kelmora --version, its output read from a pipe.
 // Prints the median wall time of each, the ratios, and the peak resident memory of the
-// session (from wait4): the median over its runs, and the largest. The peak moves by a few
-// hundred KiB with what of the program files the page cache holds, since the kernel maps
-// cached pages around each page a program touches. The median CPU times (user + system, from
+// session (from wait4, in runs of its own): the median over 21 runs, and the largest. The peak
+// moves by a few hundred KiB with what of the program files the page cache holds, since the kernel
+// maps cached pages around each page a program touches. The median CPU times (user + system, from
 // wait4) and their ratios follow: on a busy machine they stay near what a quiet one shows. Every
 // session run must end with the stop message and exit code 0, and give the same bytes, so a broken
 // binary cannot look fast.
@@ -67,7 +67,12 @@ struct RunResult {
 
 // Runs `argv` with `input` written at once into its standard input (a pipe, closed after
 // it) and its standard output read from a pipe until the end; standard error is discarded.
-RunResult runOnce(const std::vector<const char*>& argv, const std::string& input) {
+// With `separate` the child is made by fork() rather than posix_spawn(), for the memory
+// runs: a child spawned with the parent's memory (as posix_spawn does) reports the parent's
+// resident memory as its own peak, while a forked child starts from the parent's private
+// pages only, which are far fewer than the program's.
+RunResult runOnce(const std::vector<const char*>& argv, const std::string& input,
+                  bool separate = false) {
     int in[2];
     int out[2];
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) fail("pipe");
@@ -80,8 +85,20 @@ RunResult runOnce(const std::vector<const char*>& argv, const std::string& input
     RunResult result{};
     const double start = now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char* const*>(argv.data()),
-                    environ) != 0) {
+    if (separate) {
+        pid = fork();
+        if (pid < 0) fail("fork");
+        if (pid == 0) {
+            const int error = open("/dev/null", O_WRONLY);
+            if (dup2(in[0], STDIN_FILENO) < 0 || dup2(out[1], STDOUT_FILENO) < 0 ||
+                dup2(error, STDERR_FILENO) < 0) {
+                _exit(127);
+            }
+            execve(argv[0], const_cast<char* const*>(argv.data()), environ);
+            _exit(127);
+        }
+    } else if (posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char* const*>(argv.data()),
+                           environ) != 0) {
         fail(argv[0]);
     }
     close(in[0]);
@@ -165,7 +182,6 @@ int main(int argc, char** argv) {
         check(s, "the session", first.output);
         sessionTimes.push_back(s.seconds);
         sessionCpu.push_back(s.cpuSeconds);
-        sessionPeaks.push_back(double(s.peakKiB));
         const RunResult h = runOnce(hello, "");
         check(h, "hello world", "");
         helloTimes.push_back(h.seconds);
@@ -174,6 +190,12 @@ int main(int argc, char** argv) {
         check(v, "kelmora --version", "");
         versionTimes.push_back(v.seconds);
         versionCpu.push_back(v.cpuSeconds);
+    }
+    // The session's memory, from runs of its own.
+    for (int i = 0; i < 21; ++i) {
+        const RunResult m = runOnce(session, script, true);
+        check(m, "the session", first.output);
+        sessionPeaks.push_back(double(m.peakKiB));
     }
     const double s = median(sessionTimes);
     const double h = median(helloTimes);
