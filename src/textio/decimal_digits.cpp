@@ -77,7 +77,7 @@ uint64_t roundHalfEven(uint64_t whole, uint64_t low, int bits) {
 // integer: exact rounding, or 0 when the value is outside the range the fast path covers.
 // When the first guess of the exponent is one too low the integer comes out 10^16 or more:
 // the caller raises the exponent and asks again.
-uint64_t scaledDigits(uint32_t m, int e, int exponent, bool& tooLow) {
+[[gnu::always_inline]] inline uint64_t scaledDigits(uint32_t m, int e, int exponent, bool& tooLow) {
     const int q = EXPANDED_DIGITS - exponent;
     tooLow = false;
     if (q > MAX_SCALE) return 0;
