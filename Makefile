@@ -26,7 +26,7 @@ test: build
 
 bench: build
 	./bench/session_bench.sh $(BUILD)
-	./bench/converter_bench.sh ./$(BUILD)/kelmora
+	./bench/converter_bench.sh ./$(BUILD)/kelmora ./$(BUILD)/kelmora_shared
 
 digits-exhaustive: build
 	./$(BUILD)/kelmora_digits_exhaustive

@@ -5,6 +5,8 @@
 # heap of the two runs: it may grow by the file's own buffer and nothing else.
 set -eu
 BINARY=${1:-build/kelmora}
+# The heap is counted on a shared build: valgrind cannot see a static program's allocations.
+HEAP_BINARY=${2:-$BINARY}
 RUNS=${RUNS:-10}
 POINTS=100000
 WORK=$(mktemp -d)
@@ -37,7 +39,7 @@ awk -v big="$big" -v one="$one" -v n="$POINTS" 'BEGIN {
 
 if command -v valgrind >/dev/null 2>&1; then
     heap() {  # heap FILE: bytes allocated over the whole run
-        valgrind --tool=memcheck "$BINARY" --to=8 "$1" 2>&1 >/dev/null |
+        valgrind --tool=memcheck "$HEAP_BINARY" --to=8 "$1" 2>&1 >/dev/null |
             sed -n 's/.*total heap usage: .* allocs, .* frees, \([0-9,]*\) bytes allocated.*/\1/p' | tr -d ,
     }
     h1=$(heap "$WORK/one.s1p")
