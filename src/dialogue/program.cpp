@@ -4,6 +4,7 @@
 
 #include "dialogue/command_line.hpp"
 #include "dialogue/dialogue.hpp"
+#include "platform/fresh_pages.hpp"
 #include "plot/plot.hpp"
 #include "textio/prompts.hpp"
 
@@ -33,7 +34,8 @@ int runProgram(int argc, const char* const* argv, std::istream& in, std::ostream
     auto table = std::make_unique<PointTable>();
     auto file = std::make_unique<DataFile>();
     auto plot = std::make_unique<PlotState>();
-    auto screen = std::make_unique<Screen>();
+    // The screen in fresh pages: a run that never plots never touches its graphics storage.
+    FreshPages<Screen> screen;
     Console console(in, out, err);
     file->arguments = std::move(command.files);
     // The picture goes to standard output when it is a terminal, or whatever it is when the

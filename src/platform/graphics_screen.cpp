@@ -45,6 +45,9 @@ void rememberCell(GraphicsScreen& screen, int x, int y, char c) {
 }  // namespace
 
 void clearGraphics(GraphicsScreen& screen) {
+    screen.cellCount = 0;
+    if (!screen.drawnOn) return;  // dark already: its pages need not be touched
+    screen.drawnOn = false;
     screen.lit.fill(0);
     screen.glyphPixel.fill(0);
     screen.cellCount = 0;
@@ -52,6 +55,7 @@ void clearGraphics(GraphicsScreen& screen) {
 
 void setPixel(GraphicsScreen& screen, int x, int y, int colour) {
     if (!onScreen(x, y)) return;
+    screen.drawnOn = true;
     putBit(screen.lit, x, y, (colour & 1) != 0);
     putBit(screen.glyphPixel, x, y, false);
 }
@@ -67,6 +71,7 @@ bool isGlyphPixel(const GraphicsScreen& screen, int x, int y) {
 }
 
 void drawGlyph(GraphicsScreen& screen, int x, int y, char c, int colour) {
+    screen.drawnOn = true;
     const bool lit = (colour & 1) != 0;
     const GlyphRows rows = glyphRows(c);
     if (x % 8 == 0 && x >= 0 && x + GLYPH_SIZE <= GRAPHICS_WIDTH && y >= 0 &&
@@ -96,7 +101,7 @@ void drawGlyph(GraphicsScreen& screen, int x, int y, char c, int colour) {
 }
 
 void scrollGraphicsUp(GraphicsScreen& screen, int lines) {
-    if (lines <= 0) return;
+    if (lines <= 0 || !screen.drawnOn) return;
     if (lines >= GRAPHICS_HEIGHT) {
         clearGraphics(screen);
         return;

@@ -19,16 +19,20 @@ struct TextCell {
     char c;     // the character; a blank for a glyph drawn in the dark colour
 };
 
-// The screen's storage, held in the screen itself: nothing is allocated while drawing.
+// The screen's storage, held in the screen itself: nothing is allocated while drawing. The
+// three tables have no initializer of their own: a screen made by value-initialization
+// (`GraphicsScreen{}`, make_unique) or placed in fresh pages (FreshPages) starts all dark,
+// and in fresh pages a run that never plots never touches them.
 struct GraphicsScreen {
     // Pixel lines from the top (line 199 - y first), bit 7 of each byte the leftmost pixel;
     // a set bit is a lit pixel.
-    std::array<uint8_t, GRAPHICS_LINE_BYTES* GRAPHICS_HEIGHT> lit = {};
+    std::array<uint8_t, GRAPHICS_LINE_BYTES * GRAPHICS_HEIGHT> lit;
     // The same layout: a set bit marks a pixel last written by a glyph, not by a line.
-    std::array<uint8_t, GRAPHICS_LINE_BYTES* GRAPHICS_HEIGHT> glyphPixel = {};
-    // The glyphs drawn since the last clear, in drawing order.
-    std::array<TextCell, MAX_TEXT_CELLS> cells = {};
-    int cellCount = 0;  // cells in use
+    std::array<uint8_t, GRAPHICS_LINE_BYTES * GRAPHICS_HEIGHT> glyphPixel;
+    // The glyphs drawn since the last clear, in drawing order (those up to cellCount).
+    std::array<TextCell, MAX_TEXT_CELLS> cells;
+    int cellCount = 0;     // cells in use
+    bool drawnOn = false;  // a pixel may have been written since the screen was last dark
 };
 
 // Makes every pixel dark and forgets the glyphs.

@@ -9,6 +9,12 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The integers up to 2^24 and the powers of ten up to 10^10 are exact in single precision.
+inline constexpr long MAX_EXACT_MANTISSA = 1L << 24;
+inline constexpr int MAX_EXACT_POWER = 10;
+inline constexpr float EXACT_POWERS_OF_TEN[MAX_EXACT_POWER + 1] = {
+    1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+
 int digitValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'Z') return c - 'A' + 10;
@@ -114,6 +120,20 @@ ReadStatus convertRealText(std::string_view text, int impliedDecimals, float& va
     if (magnitudeExponent < -50) {
         value = negative ? -0.0f : 0.0f;
         return ReadStatus::Accepted;
+    }
+    // Most answers and fields have few digits and a small power: the digits then make an
+    // integer that a float holds exactly, 10^|power| is exact in a float as well, and one
+    // multiplication or division, correctly rounded, gives the correctly rounded value.
+    if (digitCount <= 8 && power >= -MAX_EXACT_POWER && power <= MAX_EXACT_POWER) {
+        long mantissa = 0;
+        for (int k = 0; k < digitCount; ++k) mantissa = mantissa * 10 + (digits[k] - '0');
+        if (mantissa <= MAX_EXACT_MANTISSA) {
+            const float exact = float(mantissa);
+            const float result = power >= 0 ? exact * EXACT_POWERS_OF_TEN[power]
+                                            : exact / EXACT_POWERS_OF_TEN[-power];
+            value = negative ? -result : result;
+            return ReadStatus::Accepted;
+        }
     }
     char number[96];
     int length = 0;

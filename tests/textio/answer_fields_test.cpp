@@ -5,8 +5,11 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace kelmora {
 namespace {
@@ -145,6 +148,35 @@ TEST(ConvertRealText, RoundsCorrectlyToSinglePrecision) {
         EXPECT_EQ(convertRealText(c.text, c.impliedDecimals, value), ReadStatus::Accepted);
         EXPECT_EQ(value, c.value);
     }
+}
+
+// Short numbers with small powers take a shorter road than long ones; both give the
+// correctly rounded float, as the C library's strtof does. Typed as the digits and a point
+// placed by the power, with and without a sign.
+TEST(ConvertRealText, ShortNumbersRoundAsTheCLibraryDoes) {
+    std::vector<long> mantissas;
+    for (long m = 1; m <= 3000; ++m) mantissas.push_back(m);
+    for (long m = 16777000; m <= 16777300; ++m) mantissas.push_back(m);  // around 2^24
+    for (long m = 99999990; m <= 99999999; ++m) mantissas.push_back(m);  // eight digits
+    uint32_t state = 12345;
+    for (int k = 0; k < 3000; ++k) {
+        state = state * 1664525u + 1013904223u;
+        mantissas.push_back(long(state % 100000000u));
+    }
+    int compared = 0;
+    for (int power = -12; power <= 12; ++power) {
+        for (long m : mantissas) {
+            for (bool negative : {false, true}) {
+                char text[40];
+                std::snprintf(text, sizeof text, "%s%lde%d", negative ? "-" : "", m, power);
+                float value = 0.0f;
+                ASSERT_EQ(convertRealText(text, 0, value), ReadStatus::Accepted) << text;
+                ASSERT_EQ(value, std::strtof(text, nullptr)) << text;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 300000);
 }
 
 struct RefusedReal {
