@@ -169,6 +169,7 @@ ReadStatus TouchstoneReader::readReference(std::string_view values) {
         }
         if (reference <= 0.0) return fail(ReadStatus::TouchstoneReference, line);
         const int port = ports - referencesWanted_;
+        if (port < 0) return fail(ReadStatus::TouchstoneExtraValues, line);
         header_.reference[size_t(std::min(port, 1))] = reference;
         if (port == 0) header_.reference[1] = reference;
         --referencesWanted_;
@@ -187,7 +188,11 @@ ReadStatus TouchstoneReader::readKeyword(std::string_view text) {
         return ReadStatus::Accepted;
     }
     // The shape of a record cannot change once the network data has begun.
+    // Nor can the number of ports while the references of the ports are still being read.
     const bool dataBegun = recordCount_ > 0 || valuesTaken_ > 0;
+    if (sameWord(name, "Number of Ports") && referencesWanted_ > 0) {
+        return fail(ReadStatus::TouchstoneKeyword, line);
+    }
     if ((sameWord(name, "Number of Ports") || sameWord(name, "Matrix Format")) && dataBegun) {
         return fail(ReadStatus::TouchstoneKeyword, line);
     }

@@ -227,6 +227,10 @@ TEST(TouchstoneRead, RefusalsNameTheirLine) {
         {"[Number of Ports] 2\n1 1 2 3 4\n[Matrix Format] Lower\n5 6 7 8\n",
          ReadStatus::TouchstoneKeyword, 3},
         {"# GHZ\n1 0.5 0 2\n", ReadStatus::TouchstoneExtraValues, 2},
+        // Nor the number of ports while the ports' references are being read (found by the
+        // fuzz target: the references then named a port that does not exist).
+        {"[Version] 2.0\n[Number of Ports] 2\n[Reference]\n50\n[Number of Ports] 1\n75\n",
+         ReadStatus::TouchstoneKeyword, 5},
     };
     for (const Case& c : cases) {
         const ReadResult r = readAll(c.text, c.name);
