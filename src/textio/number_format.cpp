@@ -47,6 +47,26 @@ int writeExponentForm(char* text, const DecimalDigits& d, int digits) {
     return length;
 }
 
+// Writes rounded digits in the fixed form, right-aligned in `width`: "-" for a negative value,
+// `integerDigits` digits, the point, `decimals` digits (0 where the kept digits run out), then
+// `trailingBlanks` blanks; `width` asterisks when that is longer than the field. The length is
+// known before the characters, which go straight to their place in the field.
+void placeFixedForm(char* out, int width, const DecimalDigits& d, int integerDigits, int decimals,
+                    int trailingBlanks) {
+    const int length = int(d.negative) + integerDigits + 1 + decimals + trailingBlanks;
+    if (length > width) {
+        std::memset(out, '*', size_t(width));
+        return;
+    }
+    char* at = out;
+    for (int i = length; i < width; ++i) *at++ = ' ';
+    if (d.negative) *at++ = '-';
+    for (int i = 0; i < integerDigits; ++i) *at++ = d.at(i);
+    *at++ = '.';
+    for (int p = 0; p < decimals; ++p) *at++ = d.at(d.exponent + p);
+    for (int i = 0; i < trailingBlanks; ++i) *at++ = ' ';
+}
+
 // Right-aligns `text` in `width` characters, or fills them with asterisks when too long.
 void place(char* out, const char* text, int length, int width) {
     if (length > width) {
@@ -80,20 +100,7 @@ void formatFixed(char* out, float value, int width, int decimals) {
         return;
     }
     roundDigits(d, std::min(d.exponent + decimals, MAX_KEPT_DIGITS));
-    // Sign, integer digits (at most 39 for a float), the point and the decimals: the length
-    // is known before the characters, which go straight to their place in the field.
-    const int integerDigits = std::max(d.exponent, 0);
-    const int length = int(d.negative) + integerDigits + 1 + decimals;
-    if (length > width) {
-        std::memset(out, '*', size_t(width));
-        return;
-    }
-    char* at = out;
-    for (int i = length; i < width; ++i) *at++ = ' ';
-    if (d.negative) *at++ = '-';
-    for (int i = 0; i < integerDigits; ++i) *at++ = d.at(i);
-    *at++ = '.';
-    for (int p = 1; p <= decimals; ++p) *at++ = d.at(d.exponent + p - 1);
+    placeFixedForm(out, width, d, std::max(d.exponent, 0), decimals, 0);
 }
 
 void formatGeneral(char* out, float value, int width, int digits) {
@@ -107,21 +114,8 @@ void formatGeneral(char* out, float value, int width, int digits) {
         place(out, text, writeExponentForm(text, d, digits), width);
         return;
     }
-    // The fixed form is the table's usual case: its length is known before its characters,
-    // so they go straight to their place in the field.
-    const int decimalsShown = std::max(digits - d.exponent, 0);
-    const int length = int(d.negative) + d.exponent + 1 + decimalsShown + 4;
-    if (length > width) {
-        std::memset(out, '*', size_t(width));
-        return;
-    }
-    char* at = out;
-    for (int i = length; i < width; ++i) *at++ = ' ';
-    if (d.negative) *at++ = '-';
-    for (int i = 0; i < d.exponent; ++i) *at++ = d.at(i);
-    *at++ = '.';
-    for (int p = 0; p < decimalsShown; ++p) *at++ = d.at(d.exponent + p);
-    for (int i = 0; i < 4; ++i) *at++ = ' ';
+    // The fixed form, four blanks behind it: the table's usual case.
+    placeFixedForm(out, width, d, d.exponent, std::max(digits - d.exponent, 0), 4);
 }
 
 void formatExponent(char* out, float value, int width, int digits) {
