@@ -25,10 +25,10 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:allocator_may_return_null=1
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export TMPDIR="$work"
 
-# The longest input each target is given. A data file of 48 points (4 KiB) reaches every line
-# kind of the format; longer inputs only repeat point lines, and at a quarter of the length the
-# target runs about three times as many inputs.
-declare -A max_len=([data_file]=4096)
+# The longest input each target is given. A data file of 24 points (2 KiB) reaches every line
+# kind of the format and the point numbers' checks; longer inputs only repeat point lines, and
+# at a quarter of the length the target runs about four times as many inputs.
+declare -A max_len=([data_file]=2048)
 
 status=0
 for target in "${targets[@]}"; do
