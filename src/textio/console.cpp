@@ -44,7 +44,9 @@ Console::Console(std::istream& input, std::ostream& output, std::ostream& error)
 
 void writeConsole(Console& console, std::string_view bytes) {
     if (console.screen == nullptr || screenConsoleOutput(*console.screen, bytes)) {
-        console.out.write(bytes.data(), std::streamsize(bytes.size()));
+        // Straight into the stream's buffer: a shown line is written in two or three pieces,
+        // and the stream's own checks around each piece cost more than the piece.
+        console.out.rdbuf()->sputn(bytes.data(), std::streamsize(bytes.size()));
     }
 }
 
