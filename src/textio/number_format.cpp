@@ -51,8 +51,9 @@ int writeExponentForm(char* text, const DecimalDigits& d, int digits) {
 // `integerDigits` digits, the point, `decimals` digits (0 where the kept digits run out), then
 // `trailingBlanks` blanks; `width` asterisks when that is longer than the field. The length is
 // known before the characters, which go straight to their place in the field.
-void placeFixedForm(char* out, int width, const DecimalDigits& d, int integerDigits, int decimals,
-                    int trailingBlanks) {
+[[gnu::always_inline]] inline void placeFixedForm(char* out, int width, const DecimalDigits& d,
+                                                  int integerDigits, int decimals,
+                                                  int trailingBlanks) {
     const int length = int(d.negative) + integerDigits + 1 + decimals + trailingBlanks;
     if (length > width) {
         std::memset(out, '*', size_t(width));
