@@ -11,11 +11,13 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_support.hpp"
 #include "textio/answer_fields.hpp"
 
 namespace {
 
 using namespace kelmora;
+using kelmora::fuzzing::require;
 
 constexpr int WIDTHS[] = {1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 20, 80};
 constexpr int WIDTH_COUNT = int(sizeof WIDTHS / sizeof WIDTHS[0]);
@@ -29,10 +31,6 @@ bool isIntegerError(ReadStatus status) {
 bool isRealError(ReadStatus status) {
     return status == ReadStatus::Accepted || status == ReadStatus::SecondPoint ||
            status == ReadStatus::RealCharacter || status == ReadStatus::RealRange;
-}
-
-void require(bool condition) {
-    if (!condition) __builtin_trap();
 }
 
 // A sign, digits and at most one point, with at least one digit: the C library must agree.

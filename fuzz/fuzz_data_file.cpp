@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "convert/formats.hpp"
+#include "fuzz_support.hpp"
 #include "records/run_state.hpp"
 #include "textio/console.hpp"
 #include "textio/data_file.hpp"
@@ -19,20 +20,8 @@
 namespace {
 
 using namespace kelmora;
-
-void require(bool condition) {
-    if (!condition) __builtin_trap();
-}
-
-// The lines of a store, each ended by CR LF as on the disk.
-class MemorySink final : public LineSink {
-public:
-    void put(std::string_view line) override {
-        bytes.append(line);
-        bytes.append("\r\n");
-    }
-    std::string bytes;
-};
+using kelmora::fuzzing::MemorySink;
+using kelmora::fuzzing::require;
 
 struct Table {
     RunState run;

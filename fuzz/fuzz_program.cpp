@@ -18,17 +18,15 @@
 #include <string_view>
 
 #include "dialogue/program.hpp"
+#include "fuzz_support.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
+using kelmora::fuzzing::require;
 
 fs::path scratch;  // the scratch folder; the program works several folders below it
 fs::path work;     // the working folder of every run
-
-void require(bool condition) {
-    if (!condition) __builtin_trap();
-}
 
 bool insideScratch(const char* name) {
     if (name == nullptr || name[0] == '/') return false;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "convert/formats.hpp"
+#include "fuzz_support.hpp"
 #include "records/run_state.hpp"
 #include "textio/line_sink.hpp"
 #include "textio/line_source.hpp"
@@ -20,19 +21,8 @@
 namespace {
 
 using namespace kelmora;
-
-void require(bool condition) {
-    if (!condition) __builtin_trap();
-}
-
-class MemorySink final : public LineSink {
-public:
-    void put(std::string_view line) override {
-        bytes.append(line);
-        bytes.append("\r\n");
-    }
-    std::string bytes;
-};
+using kelmora::fuzzing::MemorySink;
+using kelmora::fuzzing::require;
 
 bool isTouchstoneError(ReadStatus status) {
     const int number = errorNumber(status);

@@ -20,24 +20,7 @@ trap cleanup EXIT
 tmux -L "$socket" new-session -d -s "$session" -x 100 -y 30 \
     "LC_ALL=C.UTF-8 '$binary'; echo \"exit code \$?\"; sleep 60"
 
-pane() { tmux -L "$socket" capture-pane -p -t "$session"; }
-
-# Waits until a line of the pane matches the extended regular expression (about 30 s, for a
-# loaded machine).
-wait_for() {
-    for _ in $(seq 300); do
-        pane | grep -qE -- "$1" && return 0
-        sleep 0.1
-    done
-    echo "FAIL: the pane never showed /$1/"
-    pane
-    exit 1
-}
-
-answer() {
-    tmux -L "$socket" send-keys -t "$session" -l -- "$1"
-    tmux -L "$socket" send-keys -t "$session" Enter
-}
+source "$(dirname "$0")/support/tmux_session.sh"
 
 fail() {
     echo "FAIL: $1"
@@ -45,24 +28,7 @@ fail() {
     exit 1
 }
 
-wait_for 'Enter new data \(1\) or read file \(2\) \?'
-answer 1
-wait_for 'Formats of input'
-answer 5,3,1
-wait_for 'Frequency in MHz'
-answer M
-wait_for 'Compute single entry'
-answer 1
-wait_for '^ {6}1$'
-answer 100,20,5
-wait_for '^ {6}2$'
-answer 200,50,0
-wait_for '^ {6}3$'
-answer 300,35,-5
-wait_for '^ {6}4$'
-answer 999
-wait_for 'Change \(RET\), plot \(1\), store \(2\)'
-answer 1
+type_table_and_plot
 wait_for 'Which data column to plot \(1-6\) \?'
 answer 1
 

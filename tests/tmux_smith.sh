@@ -22,27 +22,12 @@ tmux -L "$socket" new-session -d -s keeper -x 80 -y 24 "sleep 600"
 
 question='Recall data (RET), store (2), start fresh (4) or quit (5) ?'
 
-pane() { tmux -L "$socket" capture-pane -p -t "$session"; }
+source "$(dirname "$0")/support/tmux_session.sh"
 
 fail() {
     echo "FAIL ($what): $1"
     pane
     exit 1
-}
-
-# Waits until a line of the pane matches the extended regular expression (about 30 s, for a loaded
-# machine).
-wait_for() {
-    for _ in $(seq 300); do
-        pane | grep -qE -- "$1" && return 0
-        sleep 0.1
-    done
-    fail "the pane never showed /$1/"
-}
-
-answer() {
-    tmux -L "$socket" send-keys -t "$session" -l -- "$1"
-    tmux -L "$socket" send-keys -t "$session" Enter
 }
 
 # start WIDTH HEIGHT LOCALE ARGS...: the program in a new pane, a table of three points
@@ -53,24 +38,7 @@ start() {
     tmux -L "$socket" kill-session -t "$session" 2>/dev/null
     tmux -L "$socket" new-session -d -s "$session" -x "$width" -y "$height" \
         "LC_ALL=$locale '$binary' $*; echo \"exit code \$?\"; sleep 60"
-    wait_for 'Enter new data \(1\) or read file \(2\) \?'
-    answer 1
-    wait_for 'Formats of input'
-    answer 5,3,1
-    wait_for 'Frequency in MHz'
-    answer M
-    wait_for 'Compute single entry'
-    answer 1
-    wait_for '^ {6}1$'
-    answer 100,20,5
-    wait_for '^ {6}2$'
-    answer 200,50,0
-    wait_for '^ {6}3$'
-    answer 300,35,-5
-    wait_for '^ {6}4$'
-    answer 999
-    wait_for 'Change \(RET\), plot \(1\), store \(2\)'
-    answer 1
+    type_table_and_plot
 }
 
 # The question stands alone on line 25 with the cursor behind it.
