@@ -356,9 +356,13 @@ DialogueState stepDialogue(Session& s, DialogueState state) {
     stopProgram(s.console);
 }
 
-void runDialogue(Session& s) {
+int runDialogue(Session& s) {
     DialogueState state = DialogueState::Start;
-    for (;;) state = stepDialogue(s, state);
+    while (state != DialogueState::Quit) state = stepDialogue(s, state);
+    // The answer that quits ends the run here, by returning: no exception is thrown and
+    // unwound (which costs the run more than the rest of its stop).
+    endRun(s.console);
+    return 0;
 }
 
 }  // namespace kelmora

@@ -52,9 +52,9 @@ struct Session {
 // Performs one state and returns the next.
 DialogueState stepDialogue(Session& session, DialogueState state);
 
-// Runs the dialogue from Start until the run ends: it never returns normally, the end is
-// the ProgramExit of the stop or the fatal report.
-[[noreturn]] void runDialogue(Session& session);
+// Runs the dialogue from Start until the run ends. The answer that quits returns the exit
+// code 0; the end of input at a question and the fatal report end it by ProgramExit.
+int runDialogue(Session& session);
 
 // The states of table editing, storing and reading (one function per state).
 DialogueState changeMenuState(Session& session);

@@ -52,7 +52,7 @@ int runProgram(int argc, const char* const* argv, std::istream& in, std::ostream
 
     Session session{console, *screen, *run, *table, *file, *plot};
     try {
-        runDialogue(session);
+        return runDialogue(session);
     } catch (const ProgramExit& exit) {
         return exit.exitCode;
     }

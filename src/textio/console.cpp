@@ -196,12 +196,16 @@ void fatalError(Console& console, ReadStatus number, std::string_view operation,
     throw ProgramExit{1};
 }
 
-void stopProgram(Console& console) {
+void endRun(Console& console) {
     if (console.state.lineOpen) writeConsole(console, LINE_END);
     writeConsole(console, STOP_MESSAGE);
     writeConsole(console, LINE_END);
     console.out.flush();
     closeFiles(console);
+}
+
+void stopProgram(Console& console) {
+    endRun(console);
     throw ProgramExit{0};
 }
 

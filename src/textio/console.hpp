@@ -98,7 +98,12 @@ bool readConsoleLine(Console& console);
 void writeErrorReport(Console& console, ReadStatus number, std::string_view operation,
                       std::string_view unit, int fileLine = 0);
 
-// The normal end: "Stop - Program terminated." on a fresh line, files closed, exit code 0.
+// The normal end: "Stop - Program terminated." on a fresh line, output flushed, files
+// closed. The caller then ends the run with exit code 0.
+void endRun(Console& console);
+
+// The normal end from anywhere in the dialogue (the end of input at a question): endRun,
+// then the ProgramExit with exit code 0.
 [[noreturn]] void stopProgram(Console& console);
 
 }  // namespace kelmora
