@@ -1,7 +1,5 @@
 #include "dialogue/program.hpp"
 
-#include <memory>
-
 #include "dialogue/command_line.hpp"
 #include "dialogue/dialogue.hpp"
 #include "platform/fresh_pages.hpp"
@@ -9,6 +7,19 @@
 #include "textio/prompts.hpp"
 
 namespace kelmora {
+namespace {
+
+// The run's records in one place. The screen comes last and keeps its graphics storage at
+// its end, so that the records a run always uses lie together at the start.
+struct RunRecords {
+    RunState run;
+    PointTable table;
+    DataFile file;
+    PlotState plot;
+    Screen screen;
+};
+
+}  // namespace
 
 int runProgram(int argc, const char* const* argv, std::istream& in, std::ostream& out,
                std::ostream& err, bool terminal, TerminalCharacters characters) {
@@ -29,28 +40,30 @@ int runProgram(int argc, const char* const* argv, std::istream& in, std::ostream
             break;
     }
 
-    // Every record of the run is made here, once, before the first question.
-    auto run = std::make_unique<RunState>();
-    auto table = std::make_unique<PointTable>();
-    auto file = std::make_unique<DataFile>();
-    auto plot = std::make_unique<PlotState>();
-    // The screen in fresh pages: a run that never plots never touches its graphics storage.
-    FreshPages<Screen> screen;
+    // Every record of the run is made here, once, before the first question, together in
+    // fresh pages: they share their first two pages, and the graphics storage at the end of
+    // the screen is never touched by a run that never plots.
+    FreshPages<RunRecords> records;
+    RunState& run = records->run;
+    PointTable& table = records->table;
+    DataFile& file = records->file;
+    PlotState& plot = records->plot;
+    Screen& screen = records->screen;
     Console console(in, out, err);
-    file->arguments = std::move(command.files);
+    file.arguments = std::move(command.files);
     // The picture goes to standard output when it is a terminal, or whatever it is when the
     // display is forced; never when it is turned off.
     const bool display = command.display.display == DisplayChoice::Terminal ||
                          (command.display.display == DisplayChoice::Auto && terminal);
-    screen->terminal = display ? &out : nullptr;
-    screen->options = command.display;
-    screen->terminalCharacters = characters;
-    screen->tooSmallNotice = TERMINAL_TOO_SMALL;
-    plot->kind = command.smithChart ? PlotKind::Smith : PlotKind::Column;
-    console.screen = screen.get();
-    console.dataFile = file.get();
+    screen.terminal = display ? &out : nullptr;
+    screen.options = command.display;
+    screen.terminalCharacters = characters;
+    screen.tooSmallNotice = TERMINAL_TOO_SMALL;
+    plot.kind = command.smithChart ? PlotKind::Smith : PlotKind::Column;
+    console.screen = &screen;
+    console.dataFile = &file;
 
-    Session session{console, *screen, *run, *table, *file, *plot};
+    Session session{console, screen, run, table, file, plot};
     try {
         return runDialogue(session);
     } catch (const ProgramExit& exit) {

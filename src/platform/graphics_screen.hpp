@@ -24,6 +24,8 @@ struct TextCell {
 // (`GraphicsScreen{}`, make_unique) or placed in fresh pages (FreshPages) starts all dark,
 // and in fresh pages a run that never plots never touches them.
 struct GraphicsScreen {
+    int cellCount = 0;     // cells in use
+    bool drawnOn = false;  // a pixel may have been written since the screen was last dark
     // Pixel lines from the top (line 199 - y first), bit 7 of each byte the leftmost pixel;
     // a set bit is a lit pixel.
     std::array<uint8_t, GRAPHICS_LINE_BYTES * GRAPHICS_HEIGHT> lit;
@@ -31,8 +33,6 @@ struct GraphicsScreen {
     std::array<uint8_t, GRAPHICS_LINE_BYTES * GRAPHICS_HEIGHT> glyphPixel;
     // The glyphs drawn since the last clear, in drawing order (those up to cellCount).
     std::array<TextCell, MAX_TEXT_CELLS> cells;
-    int cellCount = 0;     // cells in use
-    bool drawnOn = false;  // a pixel may have been written since the screen was last dark
 };
 
 // Makes every pixel dark and forgets the glyphs.

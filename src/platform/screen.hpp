@@ -41,11 +41,13 @@ struct Screen {
     TerminalSize fixedTerminalSize = {0, 0};  // the terminal's size if known; 0 columns: ask it
     TerminalCharacters terminalCharacters = TerminalCharacters::Braille;  // from the locale
     std::string_view tooSmallNotice;  // shown instead of a picture the terminal cannot hold
-    GraphicsScreen graphics;          // the pixels and glyphs of the graphics screen
     int plotNumber = 0;         // switches to the graphics screen so far (plot n of the run)
     std::string imageName;      // name of the current plot image (capacity kept)
     std::string imageProblem;   // why the current plot image could not be written
     std::string terminalBytes;  // bytes being sent to the terminal (capacity kept)
+    // The pixels and glyphs of the graphics screen, last: in fresh pages, a run that never
+    // plots touches only the pages of the members above.
+    GraphicsScreen graphics;
 };
 
 // Whether the graphics screen is shown on the terminal: standard output is one and the
