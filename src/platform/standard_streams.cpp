@@ -51,6 +51,17 @@ bool InputBuffer::lineReady() {
     }
 }
 
+bool InputBuffer::takeBufferedLine(std::string_view& line) {
+    char* begin = gptr();
+    const std::ptrdiff_t unread = egptr() - begin;
+    if (unread <= 0) return false;
+    char* end = static_cast<char*>(std::memchr(begin, '\n', size_t(unread)));
+    if (end == nullptr) return false;
+    line = std::string_view(begin, size_t(end - begin));
+    gbump(int(end + 1 - begin));
+    return true;
+}
+
 bool OutputBuffer::writeAll(const char* bytes, std::streamsize count) {
     while (count > 0) {
         const ssize_t n = ::write(fd_, bytes, size_t(count));

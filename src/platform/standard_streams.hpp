@@ -4,6 +4,7 @@
 #pragma once
 
 #include <streambuf>
+#include <string_view>
 
 namespace kelmora {
 
@@ -21,6 +22,11 @@ public:
     // the input has ended (the read then ends at once). Takes in, without waiting, whatever
     // has arrived meanwhile. False when the read would wait for more bytes.
     bool lineReady();
+
+    // Takes the next line when its line end is already buffered: `line` views it (without
+    // the line feed) until the buffer is next read or filled. False, with nothing taken,
+    // when the line is not whole in the buffer; the stream's own reading then takes it.
+    bool takeBufferedLine(std::string_view& line);
 
 protected:
     int_type underflow() override;

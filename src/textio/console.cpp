@@ -13,7 +13,7 @@ namespace kelmora {
 namespace {
 
 inline constexpr std::string_view LINE_END = "\r\n";
-inline constexpr int ANSWER_LINE_CAPACITY = 4096;
+inline constexpr int ANSWER_LINE_CAPACITY = 256;
 
 // "kelmora: cannot write the plot image NAME: REASON" on standard error; the run goes on.
 void reportImageFailure(Console& console) {
@@ -90,9 +90,14 @@ void askQuestion(Console& console, std::string_view text) {
 }
 
 bool readConsoleLine(Console& console) {
-    console.line.clear();
-    if (!std::getline(console.in, console.line)) {
-        if (console.line.empty()) {
+    // A line already whole in the program's own input buffer is copied from there at once;
+    // any other line is read through the stream.
+    std::string_view buffered;
+    if (console.answers != nullptr && console.answers->takeBufferedLine(buffered)) {
+        console.line.assign(buffered);
+    } else {
+        console.line.clear();
+        if (!std::getline(console.in, console.line) && console.line.empty()) {
             console.in.clear(console.in.rdstate() & ~std::ios::failbit);
             return false;
         }

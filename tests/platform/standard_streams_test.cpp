@@ -82,6 +82,28 @@ TEST(InputBuffer, TellsWhetherTheNextLineIsThere) {
     }
 }
 
+TEST(InputBuffer, BufferedLinesAreTakenWholeAndAHalfLineIsLeftToTheStream) {
+    Pipe pipe;
+    InputBuffer buffer(pipe.read);
+    std::istream in(&buffer);
+    std::string_view line;
+    pipe.put("first\n\nthird\r\nhalf");
+    EXPECT_FALSE(buffer.takeBufferedLine(line)) << "nothing has been read in yet";
+    ASSERT_TRUE(buffer.lineReady());
+    for (const char* expected : {"first", "", "third\r"}) {
+        ASSERT_TRUE(buffer.takeBufferedLine(line));
+        EXPECT_EQ(line, expected);
+    }
+    EXPECT_FALSE(buffer.takeBufferedLine(line)) << "the half line has no end yet";
+    pipe.put(" line\nnext\n");
+    std::string whole;
+    ASSERT_TRUE(std::getline(in, whole));
+    EXPECT_EQ(whole, "half line");
+    ASSERT_TRUE(buffer.takeBufferedLine(line));
+    EXPECT_EQ(line, "next");
+    EXPECT_FALSE(buffer.takeBufferedLine(line));
+}
+
 TEST(InputBuffer, TheEndOfInputIsReadyAtOnce) {
     Pipe pipe;
     InputBuffer buffer(pipe.read);
