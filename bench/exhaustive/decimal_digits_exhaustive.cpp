@@ -28,7 +28,7 @@ void checkChunks() {
         for (uint64_t bits = first; bits < first + CHUNK; ++bits) {
             const float value = std::bit_cast<float>(uint32_t(bits));
             if ((uint32_t(bits) & 0x7F800000u) == 0x7F800000u) continue;  // not finite
-            const kelmora::LeadingDigits fast = kelmora::leadingDigits(value);
+            const kelmora::DecimalDigits fast = kelmora::decimalDigits(value);
             const kelmora::reference::Expansion slow = kelmora::reference::decimalDigits(value);
             if (!kelmora::reference::sameDigits(fast, slow) && differences.fetch_add(1) < 10) {
                 std::printf("differs: bits 0x%08x (%.9g)\n", unsigned(bits), double(value));

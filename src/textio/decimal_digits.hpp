@@ -3,9 +3,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <cassert>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -16,12 +14,14 @@ inline constexpr int EXPANDED_DIGITS = 16;  // significant digits the value is r
 // them looks at the 8th alone, so the later ones never reach a field.
 inline constexpr int KEPT_DIGITS = 8;
 
-// The leading decimal digits of a value, |v| = 0.D1D2...D8... x 10^exponent, as one integer
-// D1D2...D8, which the number fields round and write without going through characters.
-struct LeadingDigits {
-    uint32_t leading;  // from 10^7 to 10^8 - 1; 0 for zero
-    int exponent;      // e
-    bool negative;     // the value is below zero (never for zero itself)
+// The leading decimal digits of a value: |v| = 0.D1D2...Dn... x 10^exponent.
+struct DecimalDigits {
+    char digit[KEPT_DIGITS];  // D1..Dn as characters; "0" for zero
+    int count;                // n, at most KEPT_DIGITS
+    int exponent;             // e
+    bool negative;            // the value is below zero (never for zero itself)
+
+    char at(int index) const { return index >= 0 && index < count ? digit[index] : '0'; }
 };
 
 // The expansion is defined here, inline, as every number field starts from it; its parts:
@@ -65,6 +65,22 @@ inline void writeEightDigits(char* out, uint32_t value) {
     std::memcpy(out + 2, DIGIT_PAIRS + 2 * (high % 100), 2);
     std::memcpy(out + 4, DIGIT_PAIRS + 2 * (low / 100), 2);
     std::memcpy(out + 6, DIGIT_PAIRS + 2 * (low % 100), 2);
+}
+
+// The number of digits of an 8-digit integer (leading zeros included) once its trailing
+// zeros go; zero keeps one digit.
+inline int significantDigits(uint32_t digits) {
+    int count = KEPT_DIGITS;
+    if (digits % 10000 == 0) {
+        digits /= 10000;
+        count -= 4;
+    }
+    if (digits % 100 == 0) {
+        digits /= 100;
+        count -= 2;
+    }
+    if (digits % 10 == 0) --count;
+    return count;
 }
 
 // Rounds `whole` + fraction to the nearest integer, a tie to the even one; the fraction is
@@ -121,57 +137,71 @@ inline uint64_t roundHalfEven(uint64_t whole, uint64_t low, int bits) {
     return uint64_t(whole) + ((rest > half || (rest == half && (whole & 1) != 0)) ? 1 : 0);
 }
 
-// The general expansion through the library's exact conversion of the double: the first
-// 8 of the 16 digits as an integer, and the exponent.
-inline uint32_t leadingThroughLibrary(float magnitude, int& exponent) {
-    char text[40];
+// The general expansion through the library's exact conversion of the double. A value
+// that is not finite (never shown: conversions keep their results finite) gives the
+// library's text as digits.
+inline void expandThroughLibrary(DecimalDigits& d, float magnitude) {
+    char text[40] = {};
     const char* end = std::to_chars(text, text + sizeof text, double(magnitude),
                                     std::chars_format::scientific, EXPANDED_DIGITS - 1)
                           .ptr;
     // text is "D.DDDDDDDDDDDDDDDe+XX"
     const char* e = std::find(static_cast<const char*>(text), end, 'e');
-    uint32_t leading = uint32_t(text[0] - '0');
-    for (int i = 2; i <= KEPT_DIGITS; ++i) leading = leading * 10 + uint32_t(text[i] - '0');
-    const char* digits = e + 1;
-    if (*digits == '+') ++digits;  // from_chars takes a minus sign only
-    std::from_chars(digits, end, exponent);
-    ++exponent;
-    return leading;
+    d.digit[0] = text[0];
+    std::memcpy(d.digit + 1, text + 2, KEPT_DIGITS - 1);
+    d.count = KEPT_DIGITS;
+    while (d.count > 1 && d.digit[d.count - 1] == '0') --d.count;
+    if (e == end) return;
+    const char* exponent = e + 1;
+    if (*exponent == '+') ++exponent;  // from_chars takes a minus sign only
+    std::from_chars(exponent, end, d.exponent);
+    ++d.exponent;
 }
 
 }  // namespace detail
 
 // The exact binary value correctly rounded to 16 significant digits (a tie goes to the even
-// 16th digit): the first 8 of them as an integer. A rounding that carries out of D1 gives
-// 10000000 with the exponent raised. Zero gives 0, exponent 0, not negative. The value must
-// be finite: a value that is not has no digits.
-inline LeadingDigits leadingDigits(float value) {
-    assert(std::isfinite(value) && "only a finite value has digits");
-    LeadingDigits d{0, 0, false};
-    if (value == 0.0f) return d;
+// 16th digit): the first 8 of them, trailing zeros dropped. A rounding that carries out of
+// D1 gives "1" with the exponent raised.
+inline DecimalDigits decimalDigits(float value) {
+    DecimalDigits d{};
+    if (value == 0.0f) {
+        d.digit[0] = '0';
+        d.count = 1;
+        return d;
+    }
     d.negative = value < 0.0f;
     const float magnitude = d.negative ? -value : value;
     const uint32_t bits = std::bit_cast<uint32_t>(magnitude);
     const uint32_t field = bits >> 23;
-    const uint32_t m = field == 0 ? bits & 0x7FFFFF : (bits & 0x7FFFFF) | 0x800000;
-    const int e = field == 0 ? -149 : int(field) - 150;
-    // |v| lies in [2^b, 2^(b+1)); floor(b log10 2) + 1 is its decimal exponent or one less
-    // (78913 / 2^18 is log10 2 closely enough for every b of a float).
-    const int b = std::bit_width(m) - 1 + e;
-    int exponent = ((b * 78913) >> 18) + 1;
-    bool tooLow = false;
-    uint64_t digits = detail::scaledDigits(m, e, exponent, tooLow);
-    if (tooLow) digits = detail::scaledDigits(m, e, ++exponent, tooLow);
-    if (digits != 0 && !tooLow) {
-        if (digits == detail::TEN_TO_16) {  // rounded up to the next power of ten
-            digits = detail::TEN_TO_15;
-            ++exponent;
+    uint64_t digits = 0;
+    if (field != 0xFF) {
+        const uint32_t m = field == 0 ? bits & 0x7FFFFF : (bits & 0x7FFFFF) | 0x800000;
+        const int e = field == 0 ? -149 : int(field) - 150;
+        // |v| lies in [2^b, 2^(b+1)); floor(b log10 2) + 1 is its decimal exponent or one less
+        // (78913 / 2^18 is log10 2 closely enough for every b of a float).
+        const int b = std::bit_width(m) - 1 + e;
+        int exponent = ((b * 78913) >> 18) + 1;
+        bool tooLow = false;
+        digits = detail::scaledDigits(m, e, exponent, tooLow);
+        if (tooLow) digits = detail::scaledDigits(m, e, ++exponent, tooLow);
+        if (digits != 0 && !tooLow) {
+            if (digits == detail::TEN_TO_16) {  // rounded up to the next power of ten
+                digits = detail::TEN_TO_15;
+                ++exponent;
+            }
+            d.exponent = exponent;
+        } else {
+            digits = 0;
         }
-        d.leading = uint32_t(digits / 100000000);
-        d.exponent = exponent;
-        return d;
     }
-    d.leading = detail::leadingThroughLibrary(magnitude, d.exponent);
+    if (digits == 0) {
+        detail::expandThroughLibrary(d, magnitude);
+    } else {
+        const uint32_t leading = uint32_t(digits / 100000000);
+        detail::writeEightDigits(d.digit, leading);
+        d.count = detail::significantDigits(leading);
+    }
     return d;
 }
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cassert>
 #include <charconv>
-#include <cmath>
-#include <cstdint>
 #include <cstring>
 
 #include "textio/decimal_digits.hpp"
@@ -12,55 +10,62 @@
 namespace kelmora {
 namespace {
 
-inline constexpr uint32_t POWERS_OF_TEN[KEPT_DIGITS + 1] = {
-    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-
-// Keeps `keep` (0 to 7) of the 8 digits, rounding on the next digit alone; the later digits
-// become zeros. A carry out of D1 gives 10000000 and raises the exponent; keeping 0 digits
-// gives that or no digits at all (0).
-void roundLeading(LeadingDigits& d, int keep) {
-    const uint32_t first = d.leading / POWERS_OF_TEN[KEPT_DIGITS - 1 - keep];  // keep + 1 digits
-    d.leading = (first / 10 + (first % 10 >= 5 ? 1 : 0)) * POWERS_OF_TEN[KEPT_DIGITS - keep];
-    if (d.leading == POWERS_OF_TEN[KEPT_DIGITS]) {
-        d.leading = POWERS_OF_TEN[KEPT_DIGITS - 1];
-        ++d.exponent;
+// Keeps `keep` digits, rounding on the next digit alone; a carry out of D1 gives "1" and
+// raises the exponent. Keeping 0 digits gives "1" (exponent raised) or no digits at all.
+// Returns whether the rounding carried out of the first digit.
+bool roundDigits(DecimalDigits& d, int keep) {
+    if (keep >= d.count) return false;
+    const bool up = keep >= 0 && d.digit[keep] >= '5';
+    d.count = std::max(keep, 0);
+    if (!up) return false;
+    for (int i = d.count - 1; i >= 0; --i) {
+        if (d.digit[i] != '9') {
+            ++d.digit[i];
+            return false;
+        }
+        d.digit[i] = '0';
+        d.count = i;  // trailing zeros are implied
     }
+    d.digit[0] = '1';
+    d.count = 1;
+    ++d.exponent;
+    return true;
 }
 
-// Writes the exponent form of rounded digits: "-" for a negative value, ".", the first
-// `digits` of the 8 `digit` characters, "E", the sign of the exponent and its two digits.
-// Returns the number of characters.
-int writeExponentForm(char* text, const char* digit, int exponent, bool negative, int digits) {
+// Writes the exponent form of rounded digits: "-" for a negative value, ".", `digits` digits,
+// "E", the sign of the exponent and its two digits. Returns the number of characters.
+int writeExponentForm(char* text, const DecimalDigits& d, int digits) {
     int length = 0;
-    if (negative) text[length++] = '-';
+    if (d.negative) text[length++] = '-';
     text[length++] = '.';
-    for (int i = 0; i < digits; ++i) text[length++] = digit[i];
+    for (int i = 0; i < digits; ++i) text[length++] = d.at(i);
     text[length++] = 'E';
-    text[length++] = exponent < 0 ? '-' : '+';
-    const int magnitude = exponent < 0 ? -exponent : exponent;
+    text[length++] = d.exponent < 0 ? '-' : '+';
+    const int magnitude = d.exponent < 0 ? -d.exponent : d.exponent;
     text[length++] = char('0' + magnitude / 10);
     text[length++] = char('0' + magnitude % 10);
     return length;
 }
 
 // Writes rounded digits in the fixed form, right-aligned in `width`: "-" for a negative value,
-// `integerDigits` digits, the point, `decimals` digits from digit[exponent] on; `width`
-// asterisks when that is longer than the field. `digit` must hold every place the field
-// shows (zeros beyond the kept digits). The length is known before the characters, which go
-// straight to their place in the field.
-void placeFixedForm(char* out, int width, const char* digit, bool negative, int integerDigits,
-                    int exponent, int decimals) {
-    const int length = int(negative) + integerDigits + 1 + decimals;
+// `integerDigits` digits, the point, `decimals` digits (0 where the kept digits run out), then
+// `trailingBlanks` blanks; `width` asterisks when that is longer than the field. The length is
+// known before the characters, which go straight to their place in the field.
+[[gnu::always_inline]] inline void placeFixedForm(char* out, int width, const DecimalDigits& d,
+                                                  int integerDigits, int decimals,
+                                                  int trailingBlanks) {
+    const int length = int(d.negative) + integerDigits + 1 + decimals + trailingBlanks;
     if (length > width) {
         std::memset(out, '*', size_t(width));
         return;
     }
     char* at = out;
     for (int i = length; i < width; ++i) *at++ = ' ';
-    if (negative) *at++ = '-';
-    for (int i = 0; i < integerDigits; ++i) *at++ = digit[i];
+    if (d.negative) *at++ = '-';
+    for (int i = 0; i < integerDigits; ++i) *at++ = d.at(i);
     *at++ = '.';
-    for (int p = 0; p < decimals; ++p) *at++ = digit[exponent + p];
+    for (int p = 0; p < decimals; ++p) *at++ = d.at(d.exponent + p);
+    for (int i = 0; i < trailingBlanks; ++i) *at++ = ' ';
 }
 
 // Right-aligns `text` in `width` characters, or fills them with asterisks when too long.
@@ -71,14 +76,6 @@ void place(char* out, const char* text, int length, int width) {
     }
     std::memset(out, ' ', size_t(width - length));
     std::memcpy(out + (width - length), text, size_t(length));
-}
-
-// A value that is not finite has no digits to show (conversions keep their results finite):
-// its field is asterisks, as for a number too wide.
-bool unshowable(float value, char* out, int width) {
-    if (std::isfinite(value)) return false;
-    std::memset(out, '*', size_t(width));
-    return true;
 }
 
 }  // namespace
@@ -93,8 +90,7 @@ void formatInteger(char* out, long value, int width) {
 void formatFixed(char* out, float value, int width, int decimals) {
     assert(width >= 1 && width <= MAX_FIELD_WIDTH && "a field no layout asks for");
     assert(decimals >= 0 && decimals <= MAX_DECIMALS && "more decimals than any layout shows");
-    if (unshowable(value, out, width)) return;
-    LeadingDigits d = leadingDigits(value);
+    DecimalDigits d = decimalDigits(value);
     if (d.exponent < -decimals) {
         // Below 10^(-d-1): the unsigned zero.
         char text[1 + MAX_DECIMALS];
@@ -104,59 +100,32 @@ void formatFixed(char* out, float value, int width, int decimals) {
         place(out, text, length, width);
         return;
     }
-    roundLeading(d, std::min(d.exponent + decimals, MAX_KEPT_DIGITS));
-    // The places a field can show, from MAX_DECIMALS before D1 to MAX_FIELD_WIDTH after it:
-    // zeros around the 8 digits.
-    char places[MAX_DECIMALS + MAX_FIELD_WIDTH];
-    std::memset(places, '0', sizeof places);
-    char* digit = places + MAX_DECIMALS;
-    detail::writeEightDigits(digit, d.leading);
-    placeFixedForm(out, width, digit, d.negative, std::max(d.exponent, 0), d.exponent, decimals);
+    roundDigits(d, std::min(d.exponent + decimals, MAX_KEPT_DIGITS));
+    placeFixedForm(out, width, d, std::max(d.exponent, 0), decimals, 0);
 }
 
 void formatGeneral(char* out, float value, int width, int digits) {
     assert(width >= 1 && width <= MAX_FIELD_WIDTH && "a field no layout asks for");
     assert(digits >= 1 && digits <= MAX_KEPT_DIGITS && "more digits than a real keeps");
-    if (unshowable(value, out, width)) return;
-    LeadingDigits d = leadingDigits(value);
+    DecimalDigits d = decimalDigits(value);
     const bool fixedForm = d.exponent >= 0 && d.exponent <= digits;
-    roundLeading(d, digits);
-    // The 8 digits, then room for the 8-character copy from the exponent's place below.
-    char digit[2 * KEPT_DIGITS];
-    detail::writeEightDigits(digit, d.leading);
+    roundDigits(d, digits);
     if (!fixedForm) {
         char text[64];
-        place(out, text, writeExponentForm(text, digit, d.exponent, d.negative, digits), width);
+        place(out, text, writeExponentForm(text, d, digits), width);
         return;
     }
-    // The fixed form, four blanks behind it: the table's usual case. Its places lie within
-    // the 8 digits (the exponent is at most digits + 1 after rounding), so the text is made
-    // of whole 8-character copies, each cut short by what follows it.
-    const int decimals = std::max(digits - d.exponent, 0);
-    char text[1 + KEPT_DIGITS + 1 + KEPT_DIGITS + 4];
-    char* at = text;
-    *at = '-';
-    at += d.negative ? 1 : 0;
-    std::memcpy(at, digit, KEPT_DIGITS);  // the integer digits
-    at += d.exponent;
-    *at++ = '.';
-    std::memcpy(at, digit + d.exponent, KEPT_DIGITS);  // the decimals
-    at += decimals;
-    std::memcpy(at, "    ", 4);
-    at += 4;
-    place(out, text, int(at - text), width);
+    // The fixed form, four blanks behind it: the table's usual case.
+    placeFixedForm(out, width, d, d.exponent, std::max(digits - d.exponent, 0), 4);
 }
 
 void formatExponent(char* out, float value, int width, int digits) {
     assert(width >= 1 && width <= MAX_FIELD_WIDTH && "a field no layout asks for");
     assert(digits >= 1 && digits <= MAX_KEPT_DIGITS && "more digits than a real keeps");
-    if (unshowable(value, out, width)) return;
-    LeadingDigits d = leadingDigits(value);
-    roundLeading(d, digits);
-    char digit[KEPT_DIGITS];
-    detail::writeEightDigits(digit, d.leading);
     char text[64];
-    place(out, text, writeExponentForm(text, digit, d.exponent, d.negative, digits), width);
+    DecimalDigits d = decimalDigits(value);
+    roundDigits(d, digits);
+    place(out, text, writeExponentForm(text, d, digits), width);
 }
 
 std::string formatIntegerText(long value, int width) {

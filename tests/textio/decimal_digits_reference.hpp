@@ -45,15 +45,14 @@ inline Expansion decimalDigits(float value) {
     return d;
 }
 
-// Whether the kept digits are the first KEPT_DIGITS digits of the reference expansion (zeros
-// where it has fewer), with the same exponent and sign.
-inline bool sameDigits(const LeadingDigits& kept, const Expansion& whole) {
-    char digits[KEPT_DIGITS];
-    detail::writeEightDigits(digits, kept.leading);
-    for (int i = 0; i < KEPT_DIGITS; ++i) {
-        if (digits[i] != (i < whole.count ? whole.digit[i] : '0')) return false;
-    }
-    return kept.exponent == whole.exponent && kept.negative == whole.negative;
+// Whether the kept digits are the first digits of the reference expansion (its trailing
+// zeros among them dropped), with the same exponent and sign.
+inline bool sameDigits(const DecimalDigits& kept, const Expansion& whole) {
+    int count = std::min(whole.count, KEPT_DIGITS);
+    while (count > 1 && whole.digit[count - 1] == '0') --count;
+    return kept.count == count && kept.exponent == whole.exponent &&
+           kept.negative == whole.negative &&
+           std::equal(kept.digit, kept.digit + count, whole.digit);
 }
 
 }  // namespace kelmora::reference

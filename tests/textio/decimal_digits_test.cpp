@@ -22,14 +22,7 @@ namespace {
 
 float fromBits(uint32_t bits) { return std::bit_cast<float>(bits); }
 
-// The kept digits, trailing zeros dropped (one digit left for zero).
-std::string digitsOf(const LeadingDigits& d) {
-    char digits[KEPT_DIGITS];
-    detail::writeEightDigits(digits, d.leading);
-    std::string text(digits, KEPT_DIGITS);
-    while (text.size() > 1 && text.back() == '0') text.pop_back();
-    return text;
-}
+std::string digitsOf(const DecimalDigits& d) { return std::string(d.digit, size_t(d.count)); }
 std::string digitsOf(const reference::Expansion& d) {
     return std::string(d.digit, size_t(d.count));
 }
@@ -37,7 +30,7 @@ std::string digitsOf(const reference::Expansion& d) {
 // Compares the fast expansion with the reference for one value; returns false (after
 // reporting it) on a difference.
 bool matchesReference(float value) {
-    const LeadingDigits fast = leadingDigits(value);
+    const DecimalDigits fast = decimalDigits(value);
     const reference::Expansion slow = reference::decimalDigits(value);
     if (reference::sameDigits(fast, slow)) return true;
     ADD_FAILURE() << "value bits 0x" << std::hex << std::bit_cast<uint32_t>(value) << std::dec
@@ -88,11 +81,11 @@ TEST(DecimalDigits, ExactSixteenDigitRounding) {
         EXPECT_EQ(whole.exponent, c.exponent);
         std::string kept = std::string(c.digits).substr(0, KEPT_DIGITS);
         while (kept.size() > 1 && kept.back() == '0') kept.pop_back();
-        const LeadingDigits d = leadingDigits(fromBits(c.bits));
+        const DecimalDigits d = decimalDigits(fromBits(c.bits));
         EXPECT_EQ(digitsOf(d), kept);
         EXPECT_EQ(d.exponent, c.exponent);
         EXPECT_FALSE(d.negative);
-        const LeadingDigits negative = leadingDigits(-fromBits(c.bits));
+        const DecimalDigits negative = decimalDigits(-fromBits(c.bits));
         EXPECT_EQ(digitsOf(negative), kept);
         EXPECT_TRUE(negative.negative);
     }
@@ -100,7 +93,7 @@ TEST(DecimalDigits, ExactSixteenDigitRounding) {
 
 TEST(DecimalDigits, ZeroHasOneDigitAndNoSign) {
     for (const float zero : {0.0f, -0.0f}) {
-        const LeadingDigits d = leadingDigits(zero);
+        const DecimalDigits d = decimalDigits(zero);
         EXPECT_EQ(digitsOf(d), "0");
         EXPECT_EQ(d.exponent, 0);
         EXPECT_FALSE(d.negative);

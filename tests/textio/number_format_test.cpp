@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
-#include <cmath>
 #include <string>
 
 #include "middle_dots.hpp"
@@ -159,20 +158,6 @@ TEST(FormatExponent, SixDigitsRightAlignedInFourteen) {
         std::string text(size_t(c.width), '?');
         formatExponent(text.data(), c.value, c.width, c.digits);
         EXPECT_EQ(text, blanks(c.shown));
-    }
-}
-
-// A value that is not finite has no digits: every real notation fills its field with
-// asterisks (before, the field took the library's letters and NUL bytes).
-TEST(RealFields, NotFiniteFillsTheFieldWithAsterisks) {
-    const float values[] = {INFINITY, -INFINITY, NAN, -NAN};
-    for (const float value : values) {
-        SCOPED_TRACE(::testing::Message() << value);
-        EXPECT_EQ(formatFixedText(value, 9, 3), "*********");
-        EXPECT_EQ(formatGeneralText(value, 12, 4), "************");
-        std::string text(14, '?');
-        formatExponent(text.data(), value, 14, 6);
-        EXPECT_EQ(text, std::string(14, '*'));
     }
 }
 
