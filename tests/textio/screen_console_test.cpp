@@ -153,56 +153,54 @@ TEST(ScreenOutput, BytesGoOutRawUnlessTheGraphicsScreenIsOnTheTerminal) {
     }
 }
 
-TEST(ScreenOutput, WithoutATerminalNoEscapeSequenceIsEverWritten) {
-    std::istringstream in("5\n");
+// A console on a screen of its own, with the answer 5 waiting, as the question after a plot
+// has it.
+struct ConsoleOnScreen : ::testing::Test {
+    std::istringstream in{"5\n"};
     std::ostringstream out;
     std::ostringstream err;
-    Console console(in, out, err);
-    auto screen = std::make_unique<Screen>();
-    screen->options.display = DisplayChoice::Terminal;  // asked for, but there is no terminal
-    console.screen = screen.get();
-    setVideoMode(*screen, TEXT_MODE);
+    Console console{in, out, err};
+    std::unique_ptr<Screen> owned = std::make_unique<Screen>();
+    Screen& screen = *owned;
+    void SetUp() override { console.screen = &screen; }
+
+    // Asks the question after a plot and reads its answer; returns how the read ended.
+    ReadStatus askRecall(int16_t (&answer)[3]) {
+        askQuestion(console, "Recall ?");
+        return readIntegers(console, answer, false);
+    }
+};
+
+TEST_F(ConsoleOnScreen, WithoutATerminalNoEscapeSequenceIsEverWritten) {
+    screen.options.display = DisplayChoice::Terminal;  // asked for, but there is no terminal
+    setVideoMode(screen, TEXT_MODE);
     showLine(console, " before");
-    setVideoMode(*screen, GRAPHICS_MODE);
-    setTextCursor(*screen, 0, 0);
-    askQuestion(console, "Recall ?");
+    setVideoMode(screen, GRAPHICS_MODE);
+    setTextCursor(screen, 0, 0);
     int16_t answer[3];
-    readIntegers(console, answer, false);
-    setVideoMode(*screen, TEXT_MODE);
+    askRecall(answer);
+    setVideoMode(screen, TEXT_MODE);
     EXPECT_EQ(out.str(), "before\r\nRecall ? ");
 }
 
-TEST(ScreenOutput, DisplayNoneOnATerminalWritesOnlyTheConsoleBytes) {
-    std::istringstream in("5\n");
-    std::ostringstream out;
-    std::ostringstream err;
-    Console console(in, out, err);
-    auto screen = std::make_unique<Screen>();
-    screen->terminal = &out;
-    screen->options.display = DisplayChoice::None;
-    console.screen = screen.get();
-    setVideoMode(*screen, GRAPHICS_MODE);
-    askQuestion(console, "Recall ?");
+TEST_F(ConsoleOnScreen, DisplayNoneOnATerminalWritesOnlyTheConsoleBytes) {
+    screen.terminal = &out;
+    screen.options.display = DisplayChoice::None;
+    setVideoMode(screen, GRAPHICS_MODE);
     int16_t answer[3];
-    readIntegers(console, answer, false);
-    setVideoMode(*screen, TEXT_MODE);
+    askRecall(answer);
+    setVideoMode(screen, TEXT_MODE);
     EXPECT_EQ(out.str(), "Recall ? ");
 }
 
-TEST(ScreenOutput, OnATerminalTheGraphicsScreenIsShownBeforeTheAnswer) {
-    std::istringstream in("5\n");
-    std::ostringstream out;
-    std::ostringstream err;
-    Console console(in, out, err);
-    auto screen = std::make_unique<Screen>();
-    screen->terminal = &out;
-    screen->fixedTerminalSize = {100, 40};
-    console.screen = screen.get();
-    setVideoMode(*screen, GRAPHICS_MODE);
+TEST_F(ConsoleOnScreen, OnATerminalTheGraphicsScreenIsShownBeforeTheAnswer) {
+    screen.terminal = &out;
+    screen.fixedTerminalSize = {100, 40};
+    setVideoMode(screen, GRAPHICS_MODE);
     const size_t afterSwitch = out.str().size();
     EXPECT_NE(out.str().find("\x1b[2J"), std::string::npos);  // the switch cleared the terminal
     EXPECT_NE(out.str().find("\x1b[?25l"), std::string::npos);
-    setTextCursor(*screen, 0, 0);
+    setTextCursor(screen, 0, 0);
     askQuestion(console, "Recall ?");
     EXPECT_EQ(out.str().size(), afterSwitch);  // drawn, not written raw
     int16_t answer[3];
@@ -211,24 +209,17 @@ TEST(ScreenOutput, OnATerminalTheGraphicsScreenIsShownBeforeTheAnswer) {
     // The bottom row is the last image line (25), the cursor behind the question and shown.
     EXPECT_NE(shown.find("\x1b[25;1HRecall ?"), std::string::npos) << shown;
     EXPECT_EQ(shown.substr(shown.size() - 14), "\x1b[25;10H\x1b[?25h");
-    setVideoMode(*screen, TEXT_MODE);
+    setVideoMode(screen, TEXT_MODE);
     EXPECT_EQ(out.str().substr(out.str().size() - 17), "\x1b[0m\x1b[?25h\x1b[H\x1b[2J");
 }
 
 // A plot image that cannot be written is reported on standard error in one line before the
 // answer is read, and the answer is read all the same.
-TEST(ScreenOutput, AnUnwritableImageIsReportedInOneLineAndTheRunGoesOn) {
-    std::istringstream in("5\n");
-    std::ostringstream out;
-    std::ostringstream err;
-    Console console(in, out, err);
-    auto screen = std::make_unique<Screen>();
-    screen->options.plotPng = "/nonexistent-folder/plot.png";
-    console.screen = screen.get();
-    setVideoMode(*screen, GRAPHICS_MODE);
-    askQuestion(console, "Recall ?");
+TEST_F(ConsoleOnScreen, AnUnwritableImageIsReportedInOneLineAndTheRunGoesOn) {
+    screen.options.plotPng = "/nonexistent-folder/plot.png";
+    setVideoMode(screen, GRAPHICS_MODE);
     int16_t answer[3] = {};
-    EXPECT_EQ(readIntegers(console, answer, false), ReadStatus::Accepted);
+    EXPECT_EQ(askRecall(answer), ReadStatus::Accepted);
     EXPECT_EQ(answer[0], 5);
     const std::string report = err.str();
     EXPECT_EQ(
