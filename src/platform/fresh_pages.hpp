@@ -29,9 +29,7 @@ public:
         ::munmap(static_cast<void*>(object_), sizeof(T));
     }
 
-    T& operator*() const { return *object_; }
     T* operator->() const { return object_; }
-    T* get() const { return object_; }
 
 private:
     T* object_;

@@ -50,7 +50,6 @@ void clearGraphics(GraphicsScreen& screen) {
     screen.drawnOn = false;
     screen.lit.fill(0);
     screen.glyphPixel.fill(0);
-    screen.cellCount = 0;
 }
 
 void setPixel(GraphicsScreen& screen, int x, int y, int colour) {

@@ -31,11 +31,6 @@ InputBuffer::int_type InputBuffer::underflow() {
     return traits_type::to_int_type(*gptr());
 }
 
-std::streamsize InputBuffer::showmanyc() {
-    if (egptr() > gptr()) return egptr() - gptr();
-    return ended_ ? -1 : 0;
-}
-
 bool InputBuffer::lineReady() {
     for (;;) {
         const std::ptrdiff_t unread = egptr() - gptr();

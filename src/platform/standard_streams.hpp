@@ -30,7 +30,6 @@ public:
 
 protected:
     int_type underflow() override;
-    std::streamsize showmanyc() override;
 
 private:
     // Reads what can be read into the free part of the buffer, moving the unread bytes to

@@ -147,7 +147,7 @@ void drawSmithGrid(GraphicsScreen& screen) {
 }
 
 void drawSmithCurve(GraphicsScreen& screen, const RunState& run, const PointTable& table) {
-    const int count = std::clamp<int>(run.pointCount, 0, MAX_POINTS);
+    const int count = heldPoints(run);
     if (count == 0) return;
     Pixel previous{};
     for (int i = 1; i <= count; ++i) {

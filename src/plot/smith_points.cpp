@@ -5,18 +5,12 @@
 
 namespace kelmora {
 
-InternalPair pointImpedance(const RunState& run, const PointTable& table, int i) {
-    const TablePoint& point = table.point[size_t(i)];
-    return convertInput(point.frequency, point.value[1], point.value[2], run.inputFormat,
-                        run.settings);
-}
-
 Reflection pointReflection(const RunState& run, const PointTable& table, int i) {
     return reflectionAgainst50(pointImpedance(run, table, i));
 }
 
 int bestMatchedPoint(const RunState& run, const PointTable& table) {
-    const int count = std::clamp<int>(run.pointCount, 0, MAX_POINTS);
+    const int count = heldPoints(run);
     int best = 0;
     float lowest = 0.0f;
     for (int i = 1; i <= count; ++i) {

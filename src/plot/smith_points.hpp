@@ -8,9 +8,6 @@
 
 namespace kelmora {
 
-// The internal pair (R, X) of point i, from its input pair by the input conversion.
-InternalPair pointImpedance(const RunState& run, const PointTable& table, int i);
-
 // The reflection coefficient of point i against 50 ohms.
 Reflection pointReflection(const RunState& run, const PointTable& table, int i);
 

@@ -105,7 +105,7 @@ void drawSmithText(GraphicsScreen& screen, const RunState& run, const PointTable
     }
     column.line(SMITH_HEADING);
 
-    const int count = std::clamp<int>(run.pointCount, 0, MAX_POINTS);
+    const int count = heldPoints(run);
     if (count == 0) {
         column.line(SMITH_NO_POINTS);
         return;

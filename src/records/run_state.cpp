@@ -11,6 +11,12 @@ void defaultSecondOutput(RunState& run) {
     }
 }
 
+InternalPair pointImpedance(const RunState& run, const PointTable& table, int i) {
+    const TablePoint& point = table.point[size_t(i)];
+    return convertInput(point.frequency, point.value[1], point.value[2], run.inputFormat,
+                        run.settings);
+}
+
 bool chooseUnit(RunState& run, char letter) {
     if (letter != 'M' && letter != 'G') return false;
     run.unitLetter = letter;

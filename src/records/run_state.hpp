@@ -3,6 +3,7 @@
 // write them.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -51,6 +52,13 @@ struct RunState {
     int16_t currentLine = 0;  // point being entered, or the line given to an edit
     int16_t plotColumn = 0;   // data column chosen for the plot, 1..6
 };
+
+// The points the table holds: pointCount, kept within 0..MAX_POINTS so that a count from
+// outside (a file) can never index past the table.
+inline int heldPoints(const RunState& run) { return std::clamp<int>(run.pointCount, 0, MAX_POINTS); }
+
+// The internal pair (R, X) of point i, from its input pair by the input conversion.
+InternalPair pointImpedance(const RunState& run, const PointTable& table, int i);
 
 // Fills a second output code of 0 with the lowest of 1..8 that is neither the input
 // nor the first output code; leaves any other second output code unchanged.

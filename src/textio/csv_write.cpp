@@ -73,7 +73,7 @@ void writeCsvTable(LineSink& sink, const RunState& run, const PointTable& table)
     }
     putCsvRow(sink, fields, CSV_MAX_FIELDS);
 
-    const int count = std::clamp<int>(run.pointCount, 0, MAX_POINTS);
+    const int count = heldPoints(run);
     for (int i = 1; i <= count; ++i) {
         const TablePoint& point = table.point[size_t(i)];
         char number[8];

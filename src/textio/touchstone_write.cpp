@@ -34,12 +34,10 @@ void putTouchstonePoint(LineSink& sink, float frequency, InternalPair z,
 
 void writeTouchstoneTable(LineSink& sink, const RunState& run, const PointTable& table) {
     putTouchstoneHeader(sink, std::string_view(run.title.data(), run.title.size()), run.unitLetter);
-    const int count = std::clamp<int>(run.pointCount, 0, MAX_POINTS);
+    const int count = heldPoints(run);
     for (int i = 1; i <= count; ++i) {
-        const TablePoint& point = table.point[size_t(i)];
-        const InternalPair z = convertInput(point.frequency, point.value[1], point.value[2],
-                                            run.inputFormat, run.settings);
-        putTouchstonePoint(sink, point.frequency, z, run.settings);
+        putTouchstonePoint(sink, table.point[size_t(i)].frequency, pointImpedance(run, table, i),
+                           run.settings);
     }
 }
 
