@@ -62,7 +62,7 @@ constexpr bool headingsHaveTheirLength() {
 static_assert(headingsHaveTheirLength(), "a heading is not 8 characters");
 
 // Whether a code names one of the ten notations.
-constexpr bool isKnownFormat(int16_t code) { return code >= 1 && code <= FORMAT_COUNT; }
+constexpr bool isKnownFormat(int code) { return code >= 1 && code <= FORMAT_COUNT; }
 
 // Whether the notation of a code is taken against the other reference impedance.
 constexpr bool needsOtherReference(int16_t code) {

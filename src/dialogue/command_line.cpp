@@ -21,11 +21,10 @@ bool readCodes(std::string_view text, ConverterOptions& options) {
     const size_t comma = text.find(',');
     int first = 0;
     int second = 0;
-    const auto known = [](int code) { return code >= 1 && code <= FORMAT_COUNT; };
-    if (!wholeInteger(text.substr(0, comma), first) || !known(first)) return false;
+    if (!wholeInteger(text.substr(0, comma), first) || !isKnownFormat(first)) return false;
     if (comma != std::string_view::npos) {
         if (!wholeInteger(text.substr(comma + 1), second)) return false;
-        if (second != 0 && !known(second)) return false;
+        if (second != 0 && !isKnownFormat(second)) return false;
     }
     options.output1 = int16_t(first);
     options.output2 = int16_t(second);
@@ -42,7 +41,6 @@ bool readReference(std::string_view text, ConverterOptions& options) {
         return false;
     }
     options.otherReference = value;
-    options.hasReference = true;
     return true;
 }
 
@@ -62,7 +60,9 @@ CommandLine finishConversion(CommandLine result, bool convert, bool converterOpt
     if (result.files.size() != 1) {
         return refuse(result, std::string(CONVERT_ONE_INPUT));
     }
-    if ((options.output1 == 10 || options.output2 == 10) && !options.hasReference) {
+    const bool needsReference =
+        needsOtherReference(options.output1) || needsOtherReference(options.output2);
+    if (needsReference && options.otherReference <= 0.0f) {
         return refuse(result, std::string(CONVERT_NEEDS_REFERENCE));
     }
     options.input = result.files[0];

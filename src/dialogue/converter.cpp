@@ -16,6 +16,7 @@
 #include "records/run_state.hpp"
 #include "textio/console.hpp"
 #include "textio/csv_write.hpp"
+#include "textio/text_words.hpp"
 #include "textio/data_file.hpp"
 #include "textio/exchange_number.hpp"
 #include "textio/line_source.hpp"
@@ -81,8 +82,8 @@ public:
         const int16_t codes[3] = {run.inputFormat, run.outputFormat1, run.outputFormat2};
         std::string_view fields[7] = {frequencyHeading(run.unitLetter)};
         for (int i = 0; i < 3; ++i) {
-            fields[1 + 2 * i] = trimmedHeading(formatHeading(codes[i], 1));
-            fields[2 + 2 * i] = trimmedHeading(formatHeading(codes[i], 2));
+            fields[1 + 2 * i] = withoutBlanks(formatHeading(codes[i], 1));
+            fields[2 + 2 * i] = withoutBlanks(formatHeading(codes[i], 2));
         }
         putCsvRow(sink_, fields, 7);
     }
@@ -156,7 +157,7 @@ struct Conversion {
 ConversionSettings outputSettings(const RunState& run, const ConverterOptions& options) {
     ConversionSettings settings = run.settings;
     settings.degPerRad = DEG_PER_RAD;
-    settings.otherReference = options.hasReference ? options.otherReference : 0.0f;
+    settings.otherReference = options.otherReference;
     return settings;
 }
 

@@ -3,16 +3,11 @@
 #include "textio/data_file_name.hpp"
 #include "textio/prompts.hpp"
 #include "textio/stored_file.hpp"
+#include "textio/text_words.hpp"
 #include "textio/touchstone_read.hpp"
 
 namespace kelmora {
 namespace {
-
-// The answer line without its trailing blanks.
-std::string_view withoutTrailingBlanks(std::string_view line) {
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\0')) line.remove_suffix(1);
-    return line;
-}
 
 // Reads the "Filename =" answer (guarded; only the end of input refuses it, and that stops
 // the run in order) into fileName, which holds 20 characters. A name longer than that is not

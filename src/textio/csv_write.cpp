@@ -7,6 +7,7 @@
 #include "convert/formats.hpp"
 #include "textio/exchange_number.hpp"
 #include "textio/prompts.hpp"
+#include "textio/text_words.hpp"
 
 namespace kelmora {
 namespace {
@@ -54,12 +55,6 @@ void putCsvNumbers(LineSink& sink, const ExchangeNumber* numbers, int count) {
     sink.put(std::string_view(line, length));
 }
 
-std::string_view trimmedHeading(std::string_view heading) {
-    while (!heading.empty() && heading.front() == ' ') heading.remove_prefix(1);
-    while (!heading.empty() && heading.back() == ' ') heading.remove_suffix(1);
-    return heading;
-}
-
 std::string_view frequencyHeading(char unitLetter) {
     return unitLetter == 'G' ? CSV_FREQUENCY_GHZ : CSV_FREQUENCY_MHZ;
 }
@@ -68,8 +63,8 @@ void writeCsvTable(LineSink& sink, const RunState& run, const PointTable& table)
     const int16_t codes[3] = {run.inputFormat, run.outputFormat1, run.outputFormat2};
     std::string_view fields[CSV_MAX_FIELDS] = {CSV_POINT_HEADING, frequencyHeading(run.unitLetter)};
     for (int i = 0; i < 3; ++i) {
-        fields[2 + 2 * i] = trimmedHeading(formatHeading(codes[i], 1));
-        fields[3 + 2 * i] = trimmedHeading(formatHeading(codes[i], 2));
+        fields[2 + 2 * i] = withoutBlanks(formatHeading(codes[i], 1));
+        fields[3 + 2 * i] = withoutBlanks(formatHeading(codes[i], 2));
     }
     putCsvRow(sink, fields, CSV_MAX_FIELDS);
 

@@ -19,9 +19,6 @@ void putCsvRow(LineSink& sink, const std::string_view* fields, int count);
 // One row of numbers, which never need quoting.
 void putCsvNumbers(LineSink& sink, const ExchangeNumber* numbers, int count);
 
-// A heading without its leading and trailing blanks ("S11/dB  " gives "S11/dB").
-std::string_view trimmedHeading(std::string_view heading);
-
 // The frequency column's heading for the unit letter: "Freq/GHz" for G, else "Freq/MHz".
 std::string_view frequencyHeading(char unitLetter);
 

@@ -12,6 +12,7 @@
 #include "textio/line_source.hpp"
 #include "textio/number_format.hpp"
 #include "textio/read_status.hpp"
+#include "textio/table_lines.hpp"
 
 namespace kelmora {
 
@@ -23,7 +24,7 @@ inline constexpr int HEADER_UNIT_WIDTH = 1;            // the unit letter
 inline constexpr NumberField HEADER_FACTOR_FIELD = {5, 3};
 inline constexpr int HEADER_COUNT_WIDTH = 3;  // pointCount
 inline constexpr int HEADER_FLAG_WIDTH = 3;   // hasOtherReference
-inline constexpr NumberField HEADER_REFERENCE_FIELD = {6, 1};
+inline constexpr NumberField HEADER_REFERENCE_FIELD = REFERENCE_FIELD;  // as shown on its line
 
 enum class FileAccess : uint8_t { Read, Store };
 

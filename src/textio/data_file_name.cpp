@@ -3,23 +3,13 @@
 #include <algorithm>
 
 #include "textio/prompts.hpp"
+#include "textio/text_words.hpp"
 
 namespace kelmora {
 namespace {
 
 // Room for the longest name any source gives, reserved once so later opens reuse it.
 inline constexpr size_t NAME_CAPACITY = 80;
-
-bool isBlank(char c) { return c == ' ' || c == '\0'; }
-
-bool equalsIgnoringCase(std::string_view a, std::string_view upper) {
-    if (a.size() != upper.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        const char c = (a[i] >= 'a' && a[i] <= 'z') ? char(a[i] - 'a' + 'A') : a[i];
-        if (c != upper[i]) return false;
-    }
-    return true;
-}
 
 // Takes the next command-line argument that is not blank; blank ones are used up on the way.
 bool takeArgument(DataFile& file) {
@@ -42,9 +32,7 @@ bool takeArgument(DataFile& file) {
 void askFileName(DataFile& file, Console& console) {
     for (;;) {
         showIndentedLine(console, Q_MISSING_FILE_NAME, 1);
-        LineText unitPrompt;
-        unitPrompt.skip(1).literal(Q_FILE_NAME_UNIT);
-        showLine(console, unitPrompt.view(), true);
+        askQuestion(console, Q_FILE_NAME_UNIT);
         char typed[QUESTION_NAME_LENGTH];
         readText(console, typed, QUESTION_NAME_LENGTH, false);
         const std::string_view name = trimFileName(std::string_view(typed, QUESTION_NAME_LENGTH));
@@ -57,11 +45,7 @@ void askFileName(DataFile& file, Console& console) {
 
 }  // namespace
 
-std::string_view trimFileName(std::string_view name) {
-    while (!name.empty() && isBlank(name.front())) name.remove_prefix(1);
-    while (!name.empty() && isBlank(name.back())) name.remove_suffix(1);
-    return name;
-}
+std::string_view trimFileName(std::string_view name) { return withoutBlanks(name); }
 
 NamedDevice deviceOfName(std::string_view name) {
     const size_t dot = name.rfind('.');

@@ -60,7 +60,7 @@ inline constexpr std::string_view Q_TITLE = "Title line:";
 // The question of a blank file name, and the unit prompt under it (the data file is unit 2).
 inline constexpr std::string_view Q_MISSING_FILE_NAME =
     "File name missing or blank - please enter file name";
-inline constexpr std::string_view Q_FILE_NAME_UNIT = "UNIT 2? ";
+inline constexpr std::string_view Q_FILE_NAME_UNIT = "UNIT 2?";
 
 // The output line over the column question: the digits 1 to 6 over the six value columns.
 inline constexpr std::string_view COLUMN_NUMBER_LINE =

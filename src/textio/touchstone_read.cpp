@@ -3,6 +3,7 @@
 // counts), the keywords of version 2.0, and records of numbers that may continue on the next
 // line.
 #include "textio/touchstone_read.hpp"
+#include "textio/text_words.hpp"
 
 #include <algorithm>
 #include <cfloat>
@@ -31,15 +32,6 @@ std::string_view nextWord(std::string_view& text) {
     const std::string_view word = text.substr(0, length);
     text.remove_prefix(length);
     return word;
-}
-
-bool sameWord(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
 }
 
 // Reads a whole word as a finite number (a leading "+" allowed). Returns Accepted, or the
@@ -122,25 +114,25 @@ ReadStatus TouchstoneReader::readOptionLine(std::string_view text) {
         } UNITS[] = {{"HZ", 1.0}, {"KHZ", 1e3}, {"MHZ", 1e6}, {"GHZ", 1e9}};
         bool known = false;
         for (const auto& unit : UNITS) {
-            if (sameWord(word, unit.word)) {
+            if (equalsIgnoringCase(word, unit.word)) {
                 header_.hertzPerUnit = unit.hertz;
                 known = true;
             }
         }
         if (known) continue;
-        if (sameWord(word, "S")) {
+        if (equalsIgnoringCase(word, "S")) {
             header_.parameter = TouchstoneParameter::S;
-        } else if (sameWord(word, "Y")) {
+        } else if (equalsIgnoringCase(word, "Y")) {
             header_.parameter = TouchstoneParameter::Y;
-        } else if (sameWord(word, "Z")) {
+        } else if (equalsIgnoringCase(word, "Z")) {
             header_.parameter = TouchstoneParameter::Z;
-        } else if (sameWord(word, "DB")) {
+        } else if (equalsIgnoringCase(word, "DB")) {
             header_.format = TouchstoneFormat::DecibelAngle;
-        } else if (sameWord(word, "MA")) {
+        } else if (equalsIgnoringCase(word, "MA")) {
             header_.format = TouchstoneFormat::MagnitudeAngle;
-        } else if (sameWord(word, "RI")) {
+        } else if (equalsIgnoringCase(word, "RI")) {
             header_.format = TouchstoneFormat::RealImaginary;
-        } else if (sameWord(word, "R")) {
+        } else if (equalsIgnoringCase(word, "R")) {
             const std::string_view number = nextWord(text);
             if (number.empty()) return fail(ReadStatus::TouchstoneMissingValue, line);
             double reference = 0.0;
@@ -184,22 +176,22 @@ ReadStatus TouchstoneReader::readKeyword(std::string_view text) {
     const std::string_view name = trimmed(text.substr(1, close - 1));
     const std::string_view value = trimmed(text.substr(close + 1));
     if (inInformation_) {
-        inInformation_ = !sameWord(name, "End Information");
+        inInformation_ = !equalsIgnoringCase(name, "End Information");
         return ReadStatus::Accepted;
     }
     // The shape of a record cannot change once the network data has begun.
     // Nor can the number of ports while the references of the ports are still being read.
     const bool dataBegun = recordCount_ > 0 || valuesTaken_ > 0;
-    if (sameWord(name, "Number of Ports") && referencesWanted_ > 0) {
+    if (equalsIgnoringCase(name, "Number of Ports") && referencesWanted_ > 0) {
         return fail(ReadStatus::TouchstoneKeyword, line);
     }
-    if ((sameWord(name, "Number of Ports") || sameWord(name, "Matrix Format")) && dataBegun) {
+    if ((equalsIgnoringCase(name, "Number of Ports") || equalsIgnoringCase(name, "Matrix Format")) && dataBegun) {
         return fail(ReadStatus::TouchstoneKeyword, line);
     }
-    if (sameWord(name, "Version")) {
+    if (equalsIgnoringCase(name, "Version")) {
         if (!value.starts_with("2.")) return fail(ReadStatus::TouchstoneKeyword, line);
         header_.version = 2;
-    } else if (sameWord(name, "Number of Ports")) {
+    } else if (equalsIgnoringCase(name, "Number of Ports")) {
         int ports = 0;
         const auto result = std::from_chars(value.data(), value.data() + value.size(), ports);
         if (result.ec != std::errc() || result.ptr != value.data() + value.size() || ports < 1) {
@@ -207,23 +199,23 @@ ReadStatus TouchstoneReader::readKeyword(std::string_view text) {
         }
         if (ports > 2) return fail(ReadStatus::TouchstonePorts, line);
         header_.ports = ports;
-    } else if (sameWord(name, "Two-Port Data Order")) {
+    } else if (equalsIgnoringCase(name, "Two-Port Data Order")) {
         // Only the product of the two transfer values is used, so either order gives it.
         if (value != "12_21" && value != "21_12") return fail(ReadStatus::TouchstoneKeyword, line);
-    } else if (sameWord(name, "Matrix Format")) {
-        if (sameWord(value, "Full")) {
+    } else if (equalsIgnoringCase(name, "Matrix Format")) {
+        if (equalsIgnoringCase(value, "Full")) {
             header_.lowerOrUpperMatrix = false;
-        } else if (sameWord(value, "Lower") || sameWord(value, "Upper")) {
+        } else if (equalsIgnoringCase(value, "Lower") || equalsIgnoringCase(value, "Upper")) {
             header_.lowerOrUpperMatrix = true;
         } else {
             return fail(ReadStatus::TouchstoneKeyword, line);
         }
-    } else if (sameWord(name, "Reference")) {
+    } else if (equalsIgnoringCase(name, "Reference")) {
         referencesWanted_ = header_.ports > 0 ? header_.ports : 1;
         return readReference(value);
-    } else if (sameWord(name, "Begin Information")) {
+    } else if (equalsIgnoringCase(name, "Begin Information")) {
         inInformation_ = true;
-    } else if (sameWord(name, "Noise Data") || sameWord(name, "End")) {
+    } else if (equalsIgnoringCase(name, "Noise Data") || equalsIgnoringCase(name, "End")) {
         ended_ = true;
     }
     // [Network Data], [Number of Frequencies] and every other keyword are passed over.

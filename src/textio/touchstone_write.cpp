@@ -4,11 +4,12 @@
 
 #include "textio/exchange_number.hpp"
 #include "textio/prompts.hpp"
+#include "textio/text_words.hpp"
 
 namespace kelmora {
 
 void putTouchstoneHeader(LineSink& sink, std::string_view title, char unitLetter) {
-    while (!title.empty() && (title.back() == ' ' || title.back() == '\0')) title.remove_suffix(1);
+    title = withoutTrailingBlanks(title);
     char comment[2 + TITLE_LENGTH] = {'!', ' '};
     const size_t length = std::min(title.size(), size_t(TITLE_LENGTH));
     std::copy_n(title.data(), length, comment + 2);

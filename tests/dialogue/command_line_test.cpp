@@ -118,7 +118,6 @@ TEST(CommandLine, ConverterOptions) {
         EXPECT_EQ(line.action, c.action) << c.args[0];
         EXPECT_EQ(line.converter.output1, c.output1) << c.args[0];
         EXPECT_EQ(line.converter.output2, c.output2) << c.args[0];
-        EXPECT_EQ(line.converter.hasReference, c.reference != 0.0f) << c.args[0];
         EXPECT_EQ(line.converter.otherReference, c.reference) << c.args[0];
         EXPECT_EQ(line.converter.output, c.output) << c.args[0];
         EXPECT_EQ(line.converter.input, c.input) << c.args[0];

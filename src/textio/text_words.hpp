@@ -1,0 +1,39 @@
+// Trims and comparisons of names, words and fields that the readers and writers share.
+#pragma once
+
+#include <string_view>
+
+namespace kelmora {
+
+// A blank of a fixed-width field: the blank itself, or the NUL of a field never written.
+inline bool isFieldBlank(char c) { return c == ' ' || c == '\0'; }
+
+// The text without the field blanks at its end.
+inline std::string_view withoutTrailingBlanks(std::string_view text) {
+    while (!text.empty() && isFieldBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// The text without the field blanks at either end.
+inline std::string_view withoutBlanks(std::string_view text) {
+    while (!text.empty() && isFieldBlank(text.front())) text.remove_prefix(1);
+    return withoutTrailingBlanks(text);
+}
+
+// Whether two texts are equal when the case of ASCII letters is ignored.
+inline bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (upper(a[i]) != upper(b[i])) return false;
+    }
+    return true;
+}
+
+// Whether the text ends in `ending`, the case of ASCII letters ignored.
+inline bool endsWithIgnoringCase(std::string_view text, std::string_view ending) {
+    return text.size() >= ending.size() &&
+           equalsIgnoringCase(text.substr(text.size() - ending.size()), ending);
+}
+
+}  // namespace kelmora
