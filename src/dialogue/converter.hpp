@@ -9,11 +9,11 @@
 namespace kelmora {
 
 struct ConverterOptions {
-    int16_t output1 = 0;        // --to=O1[,O2]: notation codes 1 to 10
-    int16_t output2 = 0;        // 0: defaulted as the dialogue does
-    float otherReference = 0;   // --zo=OHMS, the other reference of notation 10; 0 without
-    std::string output;         // --output=FILE; empty for standard output
-    std::string input;          // INPUT
+    int16_t output1 = 0;       // --to=O1[,O2]: notation codes 1 to 10
+    int16_t output2 = 0;       // 0: defaulted as the dialogue does
+    float otherReference = 0;  // --zo=OHMS, the other reference of notation 10; 0 without
+    std::string output;        // --output=FILE; empty for standard output
+    std::string input;         // INPUT
 };
 
 // Exit codes of the converter.

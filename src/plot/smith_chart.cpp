@@ -146,7 +146,8 @@ void drawSmithGrid(GraphicsScreen& screen) {
     }
 }
 
-void drawSmithCurve(GraphicsScreen& screen, const RunState& run, const PointTable& table) {
+void drawSmithCurve(GraphicsScreen& screen, const RunState& run, const PointTable& table,
+                    int best) {
     const int count = heldPoints(run);
     if (count == 0) return;
     Pixel previous{};
@@ -156,7 +157,7 @@ void drawSmithCurve(GraphicsScreen& screen, const RunState& run, const PointTabl
         previous = pixel;
     }
     // The first and the last drawn over the best match where they share its place.
-    drawMarker(screen, pointReflection(run, table, bestMatchedPoint(run, table)), BEST_MARKER);
+    drawMarker(screen, pointReflection(run, table, best), BEST_MARKER);
     drawMarker(screen, pointReflection(run, table, count), LAST_MARKER);
     drawMarker(screen, pointReflection(run, table, 1), FIRST_MARKER);
 }
@@ -164,8 +165,10 @@ void drawSmithCurve(GraphicsScreen& screen, const RunState& run, const PointTabl
 void drawSmithChart(Screen& screen, const RunState& run, const PointTable& table) {
     setVideoMode(screen, GRAPHICS_MODE);
     drawSmithGrid(screen.graphics);
-    drawSmithCurve(screen.graphics, run, table);
-    drawSmithText(screen.graphics, run, table);
+    // The best match is looked for once, for the curve's marker and the text column.
+    const int best = bestMatchedPoint(run, table);
+    drawSmithCurve(screen.graphics, run, table, best);
+    drawSmithText(screen.graphics, run, table, best);
     setTextCursor(screen, 0, 0);
 }
 

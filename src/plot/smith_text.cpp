@@ -89,7 +89,8 @@ void pointLines(TextColumn& column, const RunState& run, const PointTable& table
 
 }  // namespace
 
-void drawSmithText(GraphicsScreen& screen, const RunState& run, const PointTable& table) {
+void drawSmithText(GraphicsScreen& screen, const RunState& run, const PointTable& table,
+                   int best) {
     TextColumn column{screen};
     if (run.hasTitle != 0) {
         const std::string_view title(run.title.data(), run.title.size());
@@ -136,7 +137,7 @@ void drawSmithText(GraphicsScreen& screen, const RunState& run, const PointTable
     column.skip();
     pointLines(column, run, table, count, SMITH_LAST, LAST_MARKER);
     column.skip();
-    pointLines(column, run, table, bestMatchedPoint(run, table), SMITH_BEST, BEST_MARKER);
+    pointLines(column, run, table, best, SMITH_BEST, BEST_MARKER);
 }
 
 }  // namespace kelmora

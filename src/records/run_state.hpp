@@ -55,7 +55,9 @@ struct RunState {
 
 // The points the table holds: pointCount, kept within 0..MAX_POINTS so that a count from
 // outside (a file) can never index past the table.
-inline int heldPoints(const RunState& run) { return std::clamp<int>(run.pointCount, 0, MAX_POINTS); }
+inline int heldPoints(const RunState& run) {
+    return std::clamp<int>(run.pointCount, 0, MAX_POINTS);
+}
 
 // The internal pair (R, X) of point i, from its input pair by the input conversion.
 InternalPair pointImpedance(const RunState& run, const PointTable& table, int i);

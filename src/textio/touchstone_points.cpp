@@ -44,19 +44,20 @@ float bounded(double value) {
 // two-port record, port 2 terminated in its reference. `open` is set when the value is
 // infinite. Z and Y come out in ohms and siemens.
 Complex portOneValue(const TouchstoneHeader& header, const TouchstoneRecord& record, bool& open) {
+    // Only a terminated port 2 needs the other three pairs.
+    const bool terminated = header.ports != 1 && header.parameter != TouchstoneParameter::S;
+    const int used = terminated ? 4 : 1;
     Complex n[4];
-    for (int i = 0; i < 4; ++i) n[i] = complexOf(header.format, record.pair[size_t(i)]);
+    for (int i = 0; i < used; ++i) n[i] = complexOf(header.format, record.pair[size_t(i)]);
     const double r1 = header.reference[0];
     const double r2 = header.reference[1];
     // Version 1 holds Z and Y divided by R (its one reference) and multiplied by R.
     const bool normalised = header.version == 1;
-    if (header.parameter == TouchstoneParameter::Z && normalised) {
-        for (Complex& z : n) z *= r1;
+    for (int i = 0; i < used; ++i) {
+        if (header.parameter == TouchstoneParameter::Z && normalised) n[i] *= r1;
+        if (header.parameter == TouchstoneParameter::Y && normalised) n[i] /= r1;
     }
-    if (header.parameter == TouchstoneParameter::Y && normalised) {
-        for (Complex& y : n) y /= r1;
-    }
-    if (header.ports == 1 || header.parameter == TouchstoneParameter::S) return n[0];
+    if (!terminated) return n[0];
     const Complex termination =
         header.parameter == TouchstoneParameter::Z ? Complex(r2) : Complex(1.0 / r2);
     const Complex denominator = n[3] + termination;

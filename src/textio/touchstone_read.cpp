@@ -3,12 +3,14 @@
 // counts), the keywords of version 2.0, and records of numbers that may continue on the next
 // line.
 #include "textio/touchstone_read.hpp"
-#include "textio/text_words.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+
+#include "textio/text_words.hpp"
 
 namespace kelmora {
 namespace {
@@ -160,9 +162,11 @@ ReadStatus TouchstoneReader::readReference(std::string_view values) {
             return fail(status, line);
         }
         if (reference <= 0.0) return fail(ReadStatus::TouchstoneReference, line);
+        // The number of ports cannot change while references are wanted (the keyword is
+        // refused then), so this is port 1 or 2.
         const int port = ports - referencesWanted_;
-        if (port < 0) return fail(ReadStatus::TouchstoneExtraValues, line);
-        header_.reference[size_t(std::min(port, 1))] = reference;
+        assert(port >= 0 && port <= 1 && "a reference for a port the file does not have");
+        header_.reference[size_t(port)] = reference;
         if (port == 0) header_.reference[1] = reference;
         --referencesWanted_;
     }
@@ -185,7 +189,9 @@ ReadStatus TouchstoneReader::readKeyword(std::string_view text) {
     if (equalsIgnoringCase(name, "Number of Ports") && referencesWanted_ > 0) {
         return fail(ReadStatus::TouchstoneKeyword, line);
     }
-    if ((equalsIgnoringCase(name, "Number of Ports") || equalsIgnoringCase(name, "Matrix Format")) && dataBegun) {
+    if ((equalsIgnoringCase(name, "Number of Ports") ||
+         equalsIgnoringCase(name, "Matrix Format")) &&
+        dataBegun) {
         return fail(ReadStatus::TouchstoneKeyword, line);
     }
     if (equalsIgnoringCase(name, "Version")) {

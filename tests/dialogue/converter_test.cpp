@@ -81,6 +81,18 @@ std::string tableLineOfRow(int number, const std::string& row) {
     return std::string(line.view().substr(1));  // without the control character
 }
 
+// A fresh folder for one test's files, removed at the end.
+struct Folder {
+    fs::path path;
+    Folder() {
+        char folderTemplate[] = "/tmp/kelmora-converter-XXXXXX";
+        if (mkdtemp(folderTemplate) != nullptr) path = folderTemplate;
+    }
+    ~Folder() {
+        if (!path.empty()) fs::remove_all(path);
+    }
+};
+
 TEST(Converter, GivesTheDialoguesTableLinesForTheSamePoints) {
     struct Case {
         const char* name;
@@ -99,9 +111,9 @@ TEST(Converter, GivesTheDialoguesTableLinesForTheSamePoints) {
          "4,1", nullptr},
         {"amp.s2p", "# GHZ S MA R 50\n1 0.62 -45.2 8.1 140.5 0.02 60.1 0.45 -30\n", "2,5", nullptr},
     };
-    char folderTemplate[] = "/tmp/kelmora-converter-XXXXXX";
-    ASSERT_NE(mkdtemp(folderTemplate), nullptr);
-    const fs::path folder = folderTemplate;
+    Folder temporary;
+    ASSERT_FALSE(temporary.path.empty());
+    const fs::path& folder = temporary.path;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = (folder / c.name).string();
@@ -127,7 +139,40 @@ TEST(Converter, GivesTheDialoguesTableLinesForTheSamePoints) {
             EXPECT_EQ(tableLineOfRow(int(i + 1), rows[i + 1]), shown[i]) << rows[i + 1];
         }
     }
-    fs::remove_all(folder);
+}
+
+// The converter has no 100-point limit: every record of the file is a row.
+TEST(Converter, TakesEveryPointOfALongFile) {
+    Folder folder;
+    ASSERT_FALSE(folder.path.empty());
+    const std::string input = (folder.path / "sweep.s1p").string();
+    {
+        std::ofstream file(input, std::ios::binary);
+        file << "# MHZ S MA R 50\n";
+        for (int i = 1; i <= 250; ++i) file << i << " 0.5 " << (i % 180) << "\n";
+    }
+    const ProgramRun converter = runKelmora({"--to=3", input}, "");
+    ASSERT_EQ(converter.code, 0) << converter.err;
+    const std::vector<std::string> rows = splitLines(converter.out, "\r\n");
+    ASSERT_EQ(rows.size(), 251u);  // the header row and 250 points
+    EXPECT_EQ(rows[1].rfind("1,", 0), 0u) << rows[1];
+    EXPECT_EQ(rows[250].rfind("250,", 0), 0u) << rows[250];
+}
+
+// The whole input is checked before anything is written: a file refused at its last record
+// leaves no output file behind, and standard error names the line.
+TEST(Converter, ARefusedInputLeavesNoOutputFile) {
+    Folder folder;
+    ASSERT_FALSE(folder.path.empty());
+    const std::string input = (folder.path / "broken.s1p").string();
+    const fs::path output = folder.path / "out.csv";
+    std::ofstream(input, std::ios::binary) << "# MHZ S MA R 50\n100 0.5 10\n200 0.4 twenty\n";
+    const ProgramRun converter =
+        runKelmora({"--to=3", "--output=" + output.string(), input}, "");
+    EXPECT_EQ(converter.code, 1);
+    EXPECT_NE(converter.err.find(":3: "), std::string::npos) << converter.err;
+    EXPECT_FALSE(fs::exists(output));
+    EXPECT_EQ(converter.out, "");
 }
 
 }  // namespace

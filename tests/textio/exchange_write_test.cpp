@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -98,12 +99,21 @@ TEST(TouchstoneWrite, LayoutOfAOnePortFile) {
     typed.run.pointCount = 2;
     MemorySink sink;
     writeTouchstoneTable(sink, typed.run, *typed.table);
-    // 12.5 - j230 against 50 ohms: |S11| = 0.975459..., angle -24.3...; 50 ohms: 0 at 0.
+    // 12.5 - j230 against 50 ohms: |S11| = 0.9777478, angle -24.462630 degrees; 50 ohms:
+    // 0 at 0.
     ASSERT_EQ(sink.lines.size(), 4u);
     EXPECT_EQ(sink.lines[0], "! Dipole, feed point");
     EXPECT_EQ(sink.lines[1], "# MHZ S MA R 50");
+    std::istringstream first(sink.lines[2]);
+    double frequency = 0;
+    double magnitude = 0;
+    double angle = 0;
+    std::string rest;
+    ASSERT_TRUE(first >> frequency >> magnitude >> angle) << sink.lines[2];
+    EXPECT_FALSE(first >> rest) << sink.lines[2];
     EXPECT_EQ(sink.lines[2].substr(0, 4), "1.8 ");
-    EXPECT_LE(sink.lines[2].size(), 3 + 3 * 15u);
+    EXPECT_NEAR(magnitude, 0.9777478, 1e-6) << sink.lines[2];
+    EXPECT_NEAR(angle, -24.462630, 1e-4) << sink.lines[2];
     EXPECT_EQ(sink.lines[3], "3.5 0 0");
     chooseUnit(typed.run, 'G');
     typed.run.title.fill(' ');

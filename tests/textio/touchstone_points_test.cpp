@@ -71,6 +71,15 @@ TEST(TouchstonePoints, EachParameterFormatVersionAndUnit) {
         {"[Version] 2.0\n# GHZ Y RI\n[Number of Ports] 2\n[Two-Port Data Order] 12_21\n"
          "[Network Data]\n1 0.03 0 -0.01 0 -0.01 0 0.02 0\n",
          {6, 'G', 1.0f, 27.5f, 0.0f}},
+        // Port 2 terminated in its own reference, given on the keyword's line or on the lines
+        // after it: 60 - 20 x 20/(25 + 75) = 56 ohms; 0.03 - 0.01 x 0.01/(0.02 + 1/25) =
+        // 28.333 mS.
+        {"[Version] 2.0\n# GHZ Z RI\n[Number of Ports] 2\n[Two-Port Data Order] 21_12\n"
+         "[Reference] 50 75\n[Network Data]\n1 60 0 20 0 20 0 25 0\n",
+         {5, 'G', 1.0f, 56.0f, 0.0f}},
+        {"[Version] 2.0\n# GHZ Y RI\n[Number of Ports] 2\n[Two-Port Data Order] 12_21\n"
+         "[Reference]\n50\n25\n[Network Data]\n1 0.03 0 -0.01 0 -0.01 0 0.02 0\n",
+         {6, 'G', 1.0f, 28.333333f, 0.0f}},
         // Version 1 two-port Z divided by R: (1.2, 0.4, 0.4, 0.6) x 50 gives 55 ohms.
         {"# GHZ Z RI R 50\n1 1.2 0 0.4 0 0.4 0 0.6 0\n", {5, 'G', 1.0f, 55.0f, 0.0f}, "in.txt"},
     };
