@@ -170,34 +170,22 @@ void chooseOutputs(RunState& run, const ConverterOptions& options) {
 // The whole file is checked before the first line is written: an input that cannot be read
 // gives its message and no output.
 int convertTouchstone(const Conversion& c) {
-    {
-        MemoryLines lines(c.content);
-        TouchstoneReader reader(lines, c.options.input);
-        TouchstoneRecord record;
-        ReadStatus status = ReadStatus::Accepted;
-        while ((status = reader.next(record)) == ReadStatus::Accepted) {
-        }
-        if (status != ReadStatus::EndOfInput) {
-            reportInput(c.err, c.options.input, reader.failureLine(), status);
-            return INPUT_REFUSED;
-        }
+    const TouchstoneCheck check = checkTouchstone(c.content, c.options.input);
+    if (check.status != ReadStatus::EndOfInput) {
+        reportInput(c.err, c.options.input, check.failureLine, check.status);
+        return INPUT_REFUSED;
     }
+    RunState run;
+    const TouchstoneNotation notation = touchstoneNotation(check.header);
+    run.inputFormat = notation.code;
+    chooseUnit(run, notation.unitLetter);
+    chooseOutputs(run, c.options);
+    const ConversionSettings settings = outputSettings(run, c.options);
+    if (check.records > 0) c.writer.begin(run, touchstoneTitle(check.header, c.options.input));
     MemoryLines lines(c.content);
     TouchstoneReader reader(lines, c.options.input);
     TouchstoneRecord record;
-    RunState run;
-    ConversionSettings settings;
-    for (long count = 0; reader.next(record) == ReadStatus::Accepted; ++count) {
-        if (count == 0) {
-            const TouchstoneNotation notation = touchstoneNotation(reader.header());
-            run.inputFormat = notation.code;
-            chooseUnit(run, notation.unitLetter);
-            chooseOutputs(run, c.options);
-            settings = outputSettings(run, c.options);
-            const TouchstoneHeader& header = reader.header();
-            const std::string_view title(header.title.data(), size_t(header.titleLength));
-            c.writer.begin(run, title.empty() ? std::string_view(c.options.input) : title);
-        }
+    while (reader.next(record) == ReadStatus::Accepted) {
         const TouchstonePoint point = touchstonePoint(reader.header(), record);
         c.writer.point(run, point.frequency, point.value1, point.value2, settings, settings);
     }

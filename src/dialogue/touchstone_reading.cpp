@@ -13,22 +13,6 @@
 namespace kelmora {
 namespace {
 
-// Reads the whole file once to check it and count its records; any failure is the fatal
-// report naming the file's line. Returns the count and leaves the header of the whole file.
-long checkTouchstone(Session& s, TouchstoneHeader& header) {
-    MemoryLines lines(s.file.content);
-    TouchstoneReader reader(lines, s.file.name);
-    TouchstoneRecord record;
-    ReadStatus status = ReadStatus::Accepted;
-    while ((status = reader.next(record)) == ReadStatus::Accepted) {
-    }
-    if (status != ReadStatus::EndOfInput) {
-        fatalError(s.console, status, OPERATION_READ, s.file.name, reader.failureLine());
-    }
-    header = reader.header();
-    return reader.recordCount();
-}
-
 // Puts every step-th record, from the first, into the table. Returns the points taken.
 int16_t takeRecords(Session& s, long step) {
     MemoryLines lines(s.file.content);
@@ -49,8 +33,7 @@ int16_t takeRecords(Session& s, long step) {
 
 // The title: the file's first comment, or else its name, cut to the title's length.
 void takeTitle(RunState& run, const TouchstoneHeader& header, std::string_view name) {
-    std::string_view title(header.title.data(), size_t(header.titleLength));
-    if (title.empty()) title = name;
+    const std::string_view title = touchstoneTitle(header, name);
     run.title.fill(' ');
     title.copy(run.title.data(), std::min(title.size(), run.title.size()));
     run.hasTitle = 1;
@@ -59,8 +42,13 @@ void takeTitle(RunState& run, const TouchstoneHeader& header, std::string_view n
 }  // namespace
 
 DialogueState readTouchstoneState(Session& s) {
-    TouchstoneHeader header;
-    const long records = checkTouchstone(s, header);
+    // The whole file is checked first; any fault is the fatal report naming its line.
+    const TouchstoneCheck check = checkTouchstone(s.file.content, s.file.name);
+    if (check.status != ReadStatus::EndOfInput) {
+        fatalError(s.console, check.status, OPERATION_READ, s.file.name, check.failureLine);
+    }
+    const TouchstoneHeader& header = check.header;
+    const long records = check.records;
     const long step = (records + MAX_POINTS - 1) / MAX_POINTS;
     RunState& r = s.run;
     r.pointCount = takeRecords(s, step);

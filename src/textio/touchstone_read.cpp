@@ -336,4 +336,19 @@ bool startsTouchstone(std::string_view bytes) {
     return first == '!' || first == '#' || first == '[';
 }
 
+TouchstoneCheck checkTouchstone(std::string_view content, std::string_view fileName) {
+    MemoryLines lines(content);
+    TouchstoneReader reader(lines, fileName);
+    TouchstoneRecord record;
+    ReadStatus status = ReadStatus::Accepted;
+    while ((status = reader.next(record)) == ReadStatus::Accepted) {
+    }
+    return {status, reader.failureLine(), reader.recordCount(), reader.header()};
+}
+
+std::string_view touchstoneTitle(const TouchstoneHeader& header, std::string_view fileName) {
+    const std::string_view title(header.title.data(), size_t(header.titleLength));
+    return title.empty() ? fileName : title;
+}
+
 }  // namespace kelmora

@@ -86,4 +86,17 @@ private:
     double values_[9] = {};  // its values: the frequency, then the pairs
 };
 
+// The whole file read once before any of it is used: how the reading ended (EndOfInput for
+// a file without fault), the line a fault names, the records and the header of the whole file.
+struct TouchstoneCheck {
+    ReadStatus status;
+    int failureLine;
+    long records;
+    TouchstoneHeader header;
+};
+TouchstoneCheck checkTouchstone(std::string_view content, std::string_view fileName);
+
+// The title a read file gives the table: its first comment, or else the file's name.
+std::string_view touchstoneTitle(const TouchstoneHeader& header, std::string_view fileName);
+
 }  // namespace kelmora
