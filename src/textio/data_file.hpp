@@ -61,9 +61,10 @@ ReadStatus writeDataFile(DataFile& file, Console& console, const RunState& run,
 void putDataFileLines(LineSink& sink, const RunState& run, const PointTable& table);
 
 // Writes one line to `report` naming every field of the data file of this table that is too
-// wide for its field and so is written as asterisks, which the reader refuses (the frequency or
-// a value column of a point, the frequency factor, the other-reference flag, the other
-// reference impedance); writes nothing when every field fits. Returns how many it named.
+// wide for its field and so is written as asterisks, which the reader refuses (a point's
+// frequency, the frequency factor, the other-reference flag, the other reference impedance;
+// the value fields always fit); writes nothing when every field fits. Returns how many it
+// named.
 int writeOverflowReport(std::ostream& report, std::string_view name, const RunState& run,
                         const PointTable& table);
 

@@ -33,11 +33,6 @@ bool fixedOverflows(float value, NumberField field) {
     formatFixed(text, value, field.width, field.digits);
     return text[0] == '*';
 }
-bool generalOverflows(float value, NumberField field) {
-    char text[MAX_FIELD_WIDTH];
-    formatGeneral(text, value, field.width, field.digits);
-    return text[0] == '*';
-}
 bool integerOverflows(long value, int width) {
     char text[MAX_FIELD_WIDTH];
     formatInteger(text, value, width);
@@ -78,16 +73,13 @@ int writeOverflowReport(std::ostream& report, std::string_view name, const RunSt
     if (fixedOverflows(run.settings.otherReference, HEADER_REFERENCE_FIELD)) {
         list.next() << OVERFLOW_REFERENCE;
     }
-    const int count = std::min<int>(run.pointCount, MAX_POINTS);
+    // Of a point's fields only the frequency can overflow: a value field's general notation
+    // is at most 11 characters for 4 digits (-9999.5 carried to "-10000.    ") and at most
+    // 10 for 3, within the 12 and 11 of the layout.
+    const int count = heldPoints(run);
     for (int i = 1; i <= count; ++i) {
-        const TablePoint& point = table.point[size_t(i)];
-        if (fixedOverflows(point.frequency, TABLE_FREQUENCY_FIELD)) {
+        if (fixedOverflows(table.point[size_t(i)].frequency, TABLE_FREQUENCY_FIELD)) {
             list.next() << OVERFLOW_POINT << i << OVERFLOW_FREQUENCY;
-        }
-        for (int column = 1; column <= 6; ++column) {
-            if (generalOverflows(point.value[size_t(column)], VALUE_FIELDS[column])) {
-                list.next() << OVERFLOW_POINT << i << OVERFLOW_COLUMN << column;
-            }
         }
     }
     return list.finish();

@@ -150,7 +150,6 @@ inline constexpr std::string_view OVERFLOW_REPORT_MIDDLE =
 inline constexpr std::string_view OVERFLOW_REPORT_TAIL =
     ". A table stored as .csv or .s1p keeps every value.";
 inline constexpr std::string_view OVERFLOW_POINT = "point ";
-inline constexpr std::string_view OVERFLOW_COLUMN = " column ";
 inline constexpr std::string_view OVERFLOW_FREQUENCY = " frequency";
 inline constexpr std::string_view OVERFLOW_FACTOR = "the frequency factor";
 inline constexpr std::string_view OVERFLOW_FLAG = "the other-reference flag";
