@@ -230,10 +230,7 @@ DialogueState plotMenuState(Session& s) {
     // clang-format on
     askQuestion(s.console, Q_PLOT_MENU);
     int16_t answer[3] = {};
-    const ReadStatus status = readIntegers(s.console, answer, true);
-    if (status == ReadStatus::EndOfInput) {
-        fatalError(s.console, ReadStatus::InputEnded, OPERATION_READ, CONSOLE_UNIT);
-    }
+    const ReadStatus status = fatalAtEndOfInput(s.console, readIntegers(s.console, answer, true));
     if (status != ReadStatus::Accepted) {
         // The refused answer leaves a line break owed; taken from the row above, it brings the
         // question back to the bottom row instead of moving the picture up.

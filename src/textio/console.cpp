@@ -145,6 +145,13 @@ ReadStatus readAnswer(Console& console, const AnswerField* fields, int count, bo
                OPERATION_READ, CONSOLE_UNIT);
 }
 
+ReadStatus fatalAtEndOfInput(Console& console, ReadStatus status) {
+    if (status == ReadStatus::EndOfInput) {
+        fatalError(console, ReadStatus::InputEnded, OPERATION_READ, CONSOLE_UNIT);
+    }
+    return status;
+}
+
 ReadStatus stopAtEndOfInput(Console& console, ReadStatus status) {
     if (status == ReadStatus::EndOfInput) stopProgram(console);
     return status;

@@ -76,6 +76,10 @@ ReadStatus readAnswer(Console& console, const AnswerField* fields, int count, bo
 // code 0); any other status is returned as it is.
 ReadStatus stopAtEndOfInput(Console& console, ReadStatus status);
 
+// A guarded read whose end of input is still the fatal report (E6501 READ(CON)), as for an
+// unguarded one; any other status is returned as it is.
+ReadStatus fatalAtEndOfInput(Console& console, ReadStatus status);
+
 // Three integer fields of 4 characters; the caller uses the first one, two or three.
 ReadStatus readIntegers(Console& console, int16_t (&values)[3], bool guarded);
 // Three real fields of 10 characters; the caller uses the first one or three.
