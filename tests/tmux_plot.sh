@@ -32,28 +32,15 @@ type_table_and_plot
 wait_for 'Which data column to plot \(1-6\) \?'
 answer 1
 
-question='Recall data (RET), store (2), start fresh (4) or quit (5) ?'
-wait_for 'Recall data \(RET\), store \(2\), start fresh \(4\) or quit \(5\) \?'
-shown=$(pane)
-
 # The question stands alone on the last image line, line 25, the cursor behind it.
-line25=$(printf '%s\n' "$shown" | sed -n 25p)
-[ "$line25" = "$question" ] || fail "line 25 is '$line25'"
-cursor=$(tmux -L "$socket" display-message -p -t "$session" '#{cursor_x},#{cursor_y}')
-[ "$cursor" = "$(( ${#question} + 1 )),24" ] || fail "the cursor is at $cursor"
+question_on_line_25
+shown=$(pane)
 
 # The curve and the axes as braille cells (UTF-8 E2 A0..A3 ...).
 printf '%s\n' "$shown" | LC_ALL=C grep -q $'\xe2[\xa0-\xa3]' || fail "no braille cells"
 # The heading R/Ohm down the first column, the unit label and tick labels as text.
-heading=$(printf '%s\n' "$shown" | head -5 | LC_ALL=C cut -c1 | tr -d '\n')
-[ "$heading" = "R/Ohm" ] || fail "the heading reads '$heading'"
-printf '%s\n' "$shown" | grep -qF 'F/MHz-->' || fail "no unit label"
-printf '%s\n' "$shown" | grep -qF '200.0' || fail "no frequency label 200.0"
-printf '%s\n' "$shown" | grep -qF '50.0' || fail "no value label 50.0"
-
-answer 5
-wait_for 'Stop - Program terminated\.'
-wait_for 'exit code 0'
+column_plot_labels "$shown"
+finish
 
 # Ctrl-C while the plot is on the terminal ends the run and shows the cursor again.
 tmux -L "$socket" kill-session -t "$session"

@@ -20,8 +20,6 @@ trap cleanup EXIT
 # A session that outlives each run's, so that the server does not end between two runs.
 tmux -L "$socket" new-session -d -s keeper -x 80 -y 24 "sleep 600"
 
-question='Recall data (RET), store (2), start fresh (4) or quit (5) ?'
-
 source "$(dirname "$0")/support/tmux_session.sh"
 
 fail() {
@@ -39,23 +37,6 @@ start() {
     tmux -L "$socket" new-session -d -s "$session" -x "$width" -y "$height" \
         "LC_ALL=$locale '$binary' $*; echo \"exit code \$?\"; sleep 60"
     type_table_and_plot
-}
-
-# The question stands alone on line 25 with the cursor behind it.
-question_on_line_25() {
-    wait_for 'Recall data \(RET\), store \(2\), start fresh \(4\) or quit \(5\) \?'
-    local line25
-    line25=$(pane | sed -n 25p)
-    [ "$line25" = "$question" ] || fail "line 25 is '$line25'"
-    local cursor
-    cursor=$(tmux -L "$socket" display-message -p -t "$session" '#{cursor_x},#{cursor_y}')
-    [ "$cursor" = "$(( ${#question} + 1 )),24" ] || fail "the cursor is at $cursor"
-}
-
-finish() {
-    answer 5
-    wait_for 'Stop - Program terminated\.'
-    wait_for 'exit code 0'
 }
 
 # The first 52 characters (not bytes) of each line: the chart without the text column.
@@ -109,11 +90,7 @@ answer 1
 question_on_line_25
 shown=$(pane)
 printf '%s\n' "$shown" | LC_ALL=C grep -q $'[\x80-\xff]' && fail "a byte above 127"
-heading=$(printf '%s\n' "$shown" | head -5 | cut -c1 | tr -d '\n')
-[ "$heading" = "R/Ohm" ] || fail "the heading reads '$heading'"
-printf '%s\n' "$shown" | grep -qF 'F/MHz-->' || fail "no unit label"
-printf '%s\n' "$shown" | grep -qF '200.0' || fail "no frequency label 200.0"
-printf '%s\n' "$shown" | grep -qF '50.0' || fail "no value label 50.0"
+column_plot_labels "$shown"
 printf '%s\n' "$shown" | grep -qE '(-+[+]){5}' || fail "no frequency axis with its ticks"
 finish
 

@@ -1,6 +1,9 @@
 # The steps the terminal tests share, sourced by them. The test sets $socket (its tmux server)
 # and $session (the pane the program runs in) and defines `fail MESSAGE`.
 
+# The question after a plot.
+question='Recall data (RET), store (2), start fresh (4) or quit (5) ?'
+
 pane() { tmux -L "$socket" capture-pane -p -t "$session"; }
 
 # Waits until a line of the pane matches the extended regular expression (about 30 s, for a
@@ -40,4 +43,32 @@ type_table_and_plot() {
     answer 999
     wait_for 'Change \(RET\), plot \(1\), store \(2\)'
     answer 1
+}
+
+# The question after a plot stands alone on line 25, the cursor behind it.
+question_on_line_25() {
+    wait_for 'Recall data \(RET\), store \(2\), start fresh \(4\) or quit \(5\) \?'
+    local line25 cursor
+    line25=$(pane | sed -n 25p)
+    [ "$line25" = "$question" ] || fail "line 25 is '$line25'"
+    cursor=$(tmux -L "$socket" display-message -p -t "$session" '#{cursor_x},#{cursor_y}')
+    [ "$cursor" = "$(( ${#question} + 1 )),24" ] || fail "the cursor is at $cursor"
+}
+
+# The column plot of the typed table as text on the pane $1: the heading R/Ohm down the
+# first column, the unit label and a frequency and a value label.
+column_plot_labels() {
+    local heading
+    heading=$(printf '%s\n' "$1" | head -5 | LC_ALL=C cut -c1 | tr -d '\n')
+    [ "$heading" = "R/Ohm" ] || fail "the heading reads '$heading'"
+    printf '%s\n' "$1" | grep -qF 'F/MHz-->' || fail "no unit label"
+    printf '%s\n' "$1" | grep -qF '200.0' || fail "no frequency label 200.0"
+    printf '%s\n' "$1" | grep -qF '50.0' || fail "no value label 50.0"
+}
+
+# Answers 5 after a plot: the run stops with exit code 0.
+finish() {
+    answer 5
+    wait_for 'Stop - Program terminated\.'
+    wait_for 'exit code 0'
 }
