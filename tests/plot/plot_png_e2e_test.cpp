@@ -2,9 +2,7 @@
 // each shows the axes, ticks, curve and heading where the plot puts them.
 #include <gtest/gtest.h>
 #include <png.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,24 +18,15 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Image;
 using testing::readFile;
+using testing::freshFolder;
 using testing::readImage;
+using testing::runKelmora;
 
 // Runs the program in `folder` on `script` with --plot-png=FOLDER/plot.png. Returns the exit
 // code.
 int runPlotSession(const fs::path& folder, const std::string& script) {
     { std::ofstream(folder / "script.in", std::ios::binary) << script; }
-    const std::string command = std::string("cd '") + folder.string() + "' && '" + KELMORA_BINARY +
-                                "' --plot-png=plot.png < script.in > out 2> err";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-fs::path freshFolder(const std::string& name) {
-    const fs::path folder =
-        fs::temp_directory_path() / ("kelmora_" + name + "_" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
+    return runKelmora(folder, "--plot-png=plot.png", folder / "script.in");
 }
 
 struct PlotSession : ::testing::Test {
@@ -45,17 +34,11 @@ struct PlotSession : ::testing::Test {
     int exitCode = -1;
 
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("kelmora_plot_e2e_" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        folder = freshFolder("plot_e2e");
         // Input notation 5 (R, X as typed): R 20, 50, 35 and X 5, 0, -5 at 100, 200 and
         // 300 MHz. Column 1 is plotted, the table shown again, then column 2, then quit.
-        const std::string command = std::string("'") + KELMORA_BINARY + "' --plot-png='" +
-                                    (folder / "plot.png").string() + "' < '" + KELMORA_TEST_DATA +
-                                    "/plot/data/plot_session.in' > '" + (folder / "out").string() +
-                                    "' 2> '" + (folder / "err").string() + "'";
-        const int status = std::system(command.c_str());
-        exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        exitCode = runKelmora(folder, "--plot-png=plot.png",
+                              fs::path(KELMORA_TEST_DATA) / "plot/data/plot_session.in");
     }
     void TearDown() override { fs::remove_all(folder); }
 };
@@ -94,10 +77,8 @@ TEST_F(PlotSession, FirstImageShowsAxesTicksCurveAndHeading) {
     const char heading[] = "R/Ohm";
     for (int k = 0; k < 5; ++k) EXPECT_TRUE(image.cellShows(0, 190 - 8 * k, heading[k])) << k;
     // The unit label and the question after the plot on the bottom text row.
-    const char unit[] = "F/MHz-->";
-    for (int k = 0; k < 8; ++k) EXPECT_TRUE(image.cellShows(20 + 8 * k, 13, unit[k])) << k;
-    const char question[] = "Recall data";
-    for (int k = 0; k < 11; ++k) EXPECT_TRUE(image.cellShows(8 * k, 0, question[k])) << k;
+    EXPECT_TRUE(image.rowShows(20, 13, "F/MHz-->"));
+    EXPECT_TRUE(image.rowShows(0, 0, "Recall data"));
 }
 
 TEST_F(PlotSession, SecondImageShowsTheSecondColumn) {

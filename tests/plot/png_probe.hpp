@@ -1,10 +1,13 @@
-// Test helpers for the real program's plot images: a PNG read back as screen pixels, the
-// glyphs it shows, and the text of a file.
+// Test helpers for the real program's plot images: the program run in a folder of its own, a
+// PNG read back as screen pixels, the glyphs it shows, and the text of a file.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -41,7 +44,33 @@ struct Image {
         }
         return true;
     }
+    // Whether the text row starting at the cell (x, y) shows `text`.
+    bool rowShows(int x, int y, std::string_view text) const {
+        for (size_t k = 0; k < text.size(); ++k) {
+            if (!cellShows(x + GLYPH_SIZE * int(k), y, text[k])) return false;
+        }
+        return true;
+    }
 };
+
+// A fresh, empty folder for one test's files (`name` keeps tests apart).
+inline fs::path freshFolder(const std::string& name) {
+    const fs::path folder =
+        fs::temp_directory_path() / ("kelmora_" + name + "_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
+
+// Runs the program in `folder` with `options` (as the shell reads them), its standard input
+// from the file `input`, its output and errors into FOLDER/out and FOLDER/err. Returns the
+// exit code, or -1 when it did not exit.
+inline int runKelmora(const fs::path& folder, const std::string& options, const fs::path& input) {
+    const std::string command = "cd '" + folder.string() + "' && '" + KELMORA_BINARY + "' " +
+                                options + " < '" + input.string() + "' > out 2> err";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 inline Image readImage(const fs::path& path) {
     Image image;

@@ -1,10 +1,7 @@
 // The real program with --smith and --plot-png: the pictures show the Smith chart, its
 // markers, its text column and the question after the plot, where the chart puts them.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -16,7 +13,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Image;
 using testing::readFile;
+using testing::freshFolder;
 using testing::readImage;
+using testing::runKelmora;
 
 // Runs the program with --smith --plot-png on an answer script in tests/plot/data.
 struct SmithSession {
@@ -24,26 +23,12 @@ struct SmithSession {
     int exitCode = -1;
 
     explicit SmithSession(const std::string& script) {
-        folder = fs::temp_directory_path() /
-                 ("kelmora_smith_e2e_" + script + "_" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        const std::string command =
-            std::string("'") + KELMORA_BINARY + "' --smith --plot-png='" +
-            (folder / "chart.png").string() + "' < '" + KELMORA_TEST_DATA + "/plot/data/" + script +
-            ".in' > '" + (folder / "out").string() + "' 2> '" + (folder / "err").string() + "'";
-        const int status = std::system(command.c_str());
-        exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        folder = freshFolder("smith_e2e_" + script);
+        exitCode = runKelmora(folder, "--smith --plot-png=chart.png",
+                              fs::path(KELMORA_TEST_DATA) / "plot/data" / (script + ".in"));
     }
     ~SmithSession() { fs::remove_all(folder); }
 };
-
-bool rowShows(const Image& image, int x, int y, std::string_view text) {
-    for (size_t k = 0; k < text.size(); ++k) {
-        if (!image.cellShows(x + 8 * int(k), y, text[k])) return false;
-    }
-    return true;
-}
 
 TEST(SmithPictures, EachChartIsAPictureWithGridMarkersAndText) {
     // R/X 20+j5, 50, 35-j5 at 100, 200, 300 MHz; plotted, the table recalled, plotted again.
@@ -68,11 +53,11 @@ TEST(SmithPictures, EachChartIsAPictureWithGridMarkersAndText) {
     EXPECT_TRUE(image.cellShows(208, 100, 'B'));
     EXPECT_TRUE(image.cellShows(128, 110, 'F'));
     // The text column and the question after the plot on the bottom row.
-    EXPECT_TRUE(rowShows(image, 424, 192, "Smith chart, Zo = 50 Ohm"));
-    EXPECT_TRUE(rowShows(image, 424, 184, "100 to 300 MHz"));
-    EXPECT_TRUE(rowShows(image, 424, 160, "F First  100 MHz"));
-    EXPECT_TRUE(rowShows(image, 424, 152, "  20.00 + j5.00 Ohm"));
-    EXPECT_TRUE(rowShows(image, 0, 0, "Recall data (RET), store (2)"));
+    EXPECT_TRUE(image.rowShows(424, 192, "Smith chart, Zo = 50 Ohm"));
+    EXPECT_TRUE(image.rowShows(424, 184, "100 to 300 MHz"));
+    EXPECT_TRUE(image.rowShows(424, 160, "F First  100 MHz"));
+    EXPECT_TRUE(image.rowShows(424, 152, "  20.00 + j5.00 Ohm"));
+    EXPECT_TRUE(image.rowShows(0, 0, "Recall data (RET), store (2)"));
 
     // The second picture is the same chart.
     const Image second = readImage(session.folder / "chart-2.png");
@@ -85,7 +70,7 @@ TEST(SmithPictures, EmptyTableGivesTheEmptyChart) {
     const Image image = readImage(session.folder / "chart.png");
     ASSERT_EQ(image.width, 640u);
     EXPECT_TRUE(image.lit(212, 199));
-    EXPECT_TRUE(rowShows(image, 424, 184, "No points"));
+    EXPECT_TRUE(image.rowShows(424, 184, "No points"));
     // Nothing marked: the centre shows the grid's label "1" right of it, no marker cell.
     EXPECT_FALSE(image.cellShows(208, 100, 'B'));
 }
