@@ -90,16 +90,7 @@ void drawPlot(Console& console, Screen& screen, const RunState& run, const Point
     drawYAxis(g, plot.window, s.ymin, s.ymax, s.ystep, 0, 1, LABEL_DECIMALS);
     drawTextAt(g, 8, plotHeading(run), LIT, 0, 190, -1);
     // The curve joins the plotted points in table order, passing over stand-ins.
-    const int count = heldPoints(run);
-    int joined = 0;
-    for (int i = 1; i <= count; ++i) {
-        const TablePoint& point = table.point[size_t(i)];
-        if (!plotted(point, run.plotColumn)) continue;
-        plot.curveX[size_t(joined)] = point.frequency;
-        plot.curveY[size_t(joined)] = s.plotValues[size_t(i)];
-        ++joined;
-    }
-    drawCurve(g, plot.window, plot.style, 1, joined, plot.curveX.data(), plot.curveY.data());
+    drawCurve(g, plot.window, plot.style, 1, s.plottedCount, s.curveX.data(), s.curveY.data());
 
     setTextCursor(screen, 0, 0);
 }

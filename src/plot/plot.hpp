@@ -21,8 +21,11 @@ struct PlotScaling {
     float ymax = 0.0f;
     float xstep = 0.0f;  // axis steps, a tenth of each range
     float ystep = 0.0f;
-    std::array<float, MAX_POINTS + 1> plotValues = {};  // element i for point i
-    int16_t plottedCount = 0;  // points whose value is a value, not a stand-in for infinity
+    // The plotted points, those whose value is a value and not a stand-in for infinity, in
+    // table order: their frequencies and scaled values, the first plottedCount of each.
+    std::array<float, MAX_POINTS> curveX = {};
+    std::array<float, MAX_POINTS> curveY = {};
+    int16_t plottedCount = 0;
 };
 
 // What "plot (1)" draws: one column against frequency, or the Smith chart of the table.
@@ -34,8 +37,6 @@ struct PlotState {
     PlotWindow window;                          // the mapping onto the plot box
     CurveStyle style;                           // how the curve is drawn
     PlotScaling scaling;                        // the scaling of the current plot
-    std::array<float, MAX_POINTS> curveX = {};  // the curve's points in table order:
-    std::array<float, MAX_POINTS> curveY = {};  // frequency and scaled value
     PlotKind kind = PlotKind::Column;           // chosen on the command line
 };
 

@@ -29,11 +29,12 @@ void scalingPass(PlotScaling& scaling, const RunState& run, const PointTable& ta
     for (int i = 1; i <= count; ++i) {
         const TablePoint& point = table.point[size_t(i)];
         if (!plotted(point, run.plotColumn)) continue;
-        ++scaling.plottedCount;
         if (point.frequency > scaling.xmax) scaling.xmax = point.frequency;
         if (point.frequency < scaling.xmin) scaling.xmin = point.frequency;
         const float value = factor * columnValue(point, run.plotColumn);
-        scaling.plotValues[size_t(i)] = value;
+        scaling.curveX[size_t(scaling.plottedCount)] = point.frequency;
+        scaling.curveY[size_t(scaling.plottedCount)] = value;
+        ++scaling.plottedCount;
         if (value > scaling.ymax) scaling.ymax = value;
         if (value < scaling.ymin) scaling.ymin = value;
     }

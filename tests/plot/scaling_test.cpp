@@ -52,9 +52,9 @@ TEST(Scaling, ExponentBringsTheLargestMagnitudeBetweenATenthAnd99000) {
 TEST(Scaling, PlottedValuesAreTheColumnTimesThePower) {
     Column column({0.002f, 0.05f, 0.01f});
     column.scale();
-    EXPECT_EQ(column.scaling.plotValues[1], 0.002f * 10.0f);
-    EXPECT_EQ(column.scaling.plotValues[2], 0.05f * 10.0f);
-    EXPECT_EQ(column.scaling.plotValues[3], 0.01f * 10.0f);
+    EXPECT_EQ(column.scaling.curveY[0], 0.002f * 10.0f);
+    EXPECT_EQ(column.scaling.curveY[1], 0.05f * 10.0f);
+    EXPECT_EQ(column.scaling.curveY[2], 0.01f * 10.0f);
     EXPECT_EQ(column.scaling.ymin, 0.002f * 10.0f);
     EXPECT_EQ(column.scaling.ymax, 0.05f * 10.0f);
 
@@ -94,7 +94,7 @@ TEST(Scaling, EveryDataColumnCanBeScaled) {
         Column column({float(c) * 1000000.0f}, c);
         column.scale();
         EXPECT_EQ(column.scaling.scaleExponent, -2) << c;
-        EXPECT_EQ(column.scaling.plotValues[1], float(c) * 1000000.0f * 0.01f) << c;
+        EXPECT_EQ(column.scaling.curveY[0], float(c) * 1000000.0f * 0.01f) << c;
     }
 }
 
@@ -124,8 +124,8 @@ TEST(Scaling, ValuesAtTheEdgesOfSinglePrecisionStillEnd) {
         column.scale();
         EXPECT_GE(column.scaling.scaleExponent, -45) << v;
         EXPECT_LE(column.scaling.scaleExponent, 38) << v;
-        EXPECT_TRUE(std::isfinite(column.scaling.plotValues[1])) << v;
-        EXPECT_LE(std::fabs(column.scaling.plotValues[1]), 99000.0f) << v;
+        EXPECT_TRUE(std::isfinite(column.scaling.curveY[0])) << v;
+        EXPECT_LE(std::fabs(column.scaling.curveY[0]), 99000.0f) << v;
     }
     Column huge({3.0e38f});
     huge.scale();
@@ -159,6 +159,14 @@ TEST(Scaling, StandInsAreLeftOutOfTheRanges) {
         EXPECT_EQ(column.scaling.xmax, c.xmax);
         EXPECT_EQ(column.scaling.plottedCount, c.plotted);
     }
+    // The curve holds the plotted points alone, in table order.
+    Column mixed({3.0f, -1e10f, 1e9f, 4.0f});
+    mixed.scale();
+    ASSERT_EQ(mixed.scaling.plottedCount, 2);
+    EXPECT_EQ(mixed.scaling.curveX[0], 1.0f);
+    EXPECT_EQ(mixed.scaling.curveY[0], 3.0f);
+    EXPECT_EQ(mixed.scaling.curveX[1], 4.0f);
+    EXPECT_EQ(mixed.scaling.curveY[1], 4.0f);
     Column onlyStandIns({-1e9f, 1e9f});
     onlyStandIns.scale();
     EXPECT_EQ(onlyStandIns.scaling.scaleExponent, 0);
