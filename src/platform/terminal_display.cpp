@@ -14,8 +14,6 @@
 namespace kelmora {
 namespace {
 
-inline constexpr int GRID_COLUMNS = GRAPHICS_WIDTH / GLYPH_SIZE;  // 80
-inline constexpr int GRID_ROWS = GRAPHICS_HEIGHT / GLYPH_SIZE;    // 25
 inline constexpr int UPPER_LINES = GRAPHICS_HEIGHT - GLYPH_SIZE;  // pixel lines above row 0
 inline constexpr std::string_view RESET_BYTES = "\x1b[0m\x1b[?25h";
 
@@ -124,15 +122,12 @@ void renderTerminalImage(const GraphicsScreen& screen, TerminalSize size, int cu
         const int cx = cell.x + GLYPH_SIZE / 2;
         const int cy = cell.y + GLYPH_SIZE / 2;
         if (cx < 0 || cx >= GRAPHICS_WIDTH || cy < 0 || cy >= GRAPHICS_HEIGHT) continue;
-        // A byte the font has no glyph for is drawn blank, and a blank is all that may reach
-        // the terminal for it: a control byte of a title must not act on the terminal.
-        const bool printable = cell.c >= ' ' && cell.c <= '~';
         overlay[lineOf(GRAPHICS_HEIGHT - 1 - cy, lines)][cx * columns / GRAPHICS_WIDTH] =
-            printable ? cell.c : ' ';
+            shownCharacter(cell.c);
     }
 
     out.clear();
-    out.append("\x1b[0m\x1b[H\x1b[2J");
+    out.append(PICTURE_START);
     for (int line = 0; line < lines; ++line) {
         int top = 0;
         int bottom = 0;

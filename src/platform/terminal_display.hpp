@@ -6,9 +6,21 @@
 #include <string>
 #include <string_view>
 
+#include "platform/font8x8.hpp"
 #include "platform/graphics_screen.hpp"
 
 namespace kelmora {
+
+// The graphics screen's grid of character cells: 80 by 25.
+inline constexpr int GRID_COLUMNS = GRAPHICS_WIDTH / GLYPH_SIZE;
+inline constexpr int GRID_ROWS = GRAPHICS_HEIGHT / GLYPH_SIZE;
+
+// The bytes that begin every picture: attributes reset, the cursor home, the terminal cleared.
+inline constexpr std::string_view PICTURE_START = "\x1b[0m\x1b[H\x1b[2J";
+
+// What a glyph drawn on the screen shows on the terminal: its character when the font has
+// one, else a blank (a control byte of a title must not act on the terminal).
+inline char shownCharacter(char c) { return c >= ' ' && c <= '~' ? c : ' '; }
 
 // A terminal's size in character cells.
 struct TerminalSize {

@@ -15,8 +15,6 @@
 namespace kelmora {
 namespace {
 
-inline constexpr int GRID_COLUMNS = GRAPHICS_WIDTH / GLYPH_SIZE;  // 80
-
 // Whether a character-set or locale name says UTF-8 ("UTF-8", "utf8", any case).
 bool namesUtf8(const char* name) {
     if (name == nullptr) return false;
@@ -152,7 +150,7 @@ void renderTooSmallNotice(const GraphicsScreen& screen, TerminalSize size, int c
         const int cx = cell.x + GLYPH_SIZE / 2;
         const int cy = cell.y + GLYPH_SIZE / 2;
         if (cx < 0 || cx >= GRAPHICS_WIDTH || cy < 0 || cy >= GLYPH_SIZE) continue;
-        row[cx / GLYPH_SIZE] = cell.c >= ' ' && cell.c <= '~' ? cell.c : ' ';
+        row[cx / GLYPH_SIZE] = shownCharacter(cell.c);
     }
     int shown = std::clamp(cursorColumn, 0, GRID_COLUMNS);
     for (int column = GRID_COLUMNS - 1; column >= shown; --column) {
@@ -162,7 +160,7 @@ void renderTooSmallNotice(const GraphicsScreen& screen, TerminalSize size, int c
         }
     }
     out.clear();
-    out.append("\x1b[0m\x1b[H\x1b[2J");
+    out.append(PICTURE_START);
     appendWrapped(out, notice, width);
     out.append("\r\n\r\n");
     appendWrapped(out, std::string_view(row, size_t(shown)), width);
