@@ -2,6 +2,8 @@
 // dots, and a notice with the question in full on a terminal too small for the picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <clocale>
 #include <cstdlib>
 #include <memory>
@@ -129,18 +131,6 @@ TEST(TerminalDisplay, TheLocaleChoosesBrailleOrAscii) {
     for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) ::unsetenv(name);
 }
 
-TEST(TerminalDisplay, PictureNeedsEightyColumnsAndTwentyFourLines) {
-    struct Case {
-        TerminalSize size;
-        bool fits;
-    };
-    for (const Case& c :
-         {Case{{80, 24}, true}, Case{{80, 25}, true}, Case{{200, 60}, true}, Case{{79, 24}, false},
-          Case{{80, 23}, false}, Case{{50, 15}, false}, Case{{1, 1}, false}}) {
-        EXPECT_EQ(pictureFits(c.size), c.fits) << c.size.columns << "x" << c.size.rows;
-    }
-}
-
 TEST(TooSmallNotice, NoticeAndTheWholeQuestionWrappedAtBlanks) {
     auto screen = std::make_unique<GraphicsScreen>();
     for (int x = 0; x < 640; ++x) setPixel(*screen, x, 100, 1);  // the picture is left out
@@ -169,10 +159,15 @@ TEST(TooSmallNotice, TheScreenChoosesNoticeOrPictureByTheTerminalsSize) {
         bool notice;
         bool ascii;
     };
+    // The picture needs 80 columns and 24 lines.
     const Case cases[] = {
         {{50, 15}, TerminalCharacters::Braille, true, true},
+        {{79, 24}, TerminalCharacters::Braille, true, true},
         {{79, 40}, TerminalCharacters::Braille, true, true},
+        {{80, 23}, TerminalCharacters::Braille, true, true},
         {{80, 24}, TerminalCharacters::Braille, false, false},
+        {{80, 25}, TerminalCharacters::Braille, false, false},
+        {{200, 60}, TerminalCharacters::Braille, false, false},
         {{80, 24}, TerminalCharacters::Ascii, false, true},
     };
     for (const Case& c : cases) {
@@ -193,8 +188,9 @@ TEST(TooSmallNotice, TheScreenChoosesNoticeOrPictureByTheTerminalsSize) {
         EXPECT_EQ(shown.find("Too small.\r\n\r\nRecall ? \x1b[?25h") != std::string::npos, c.notice)
             << where;
         EXPECT_EQ(allAscii(shown), c.ascii) << where;
-        if (!c.notice) {
-            EXPECT_NE(shown.find("\x1b[24;1HRecall ?"), std::string::npos) << where;
+        if (!c.notice) {  // the question on the picture's last line
+            const std::string last = std::to_string(std::min(c.size.rows, 25));
+            EXPECT_NE(shown.find("\x1b[" + last + ";1HRecall ?"), std::string::npos) << where;
         }
     }
 }
