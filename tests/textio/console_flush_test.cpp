@@ -102,13 +102,18 @@ protected:
     std::thread watchdog;
 };
 
-TEST(ConsoleAnswers, AreTakenFromTheStandardInputBuffer) {
-    InputBuffer buffer(-1);
-    std::istream through(&buffer);
-    std::istringstream script("1\n");
-    std::ostringstream out;
-    EXPECT_EQ(Console(through, out, out).answers, &buffer);
-    EXPECT_EQ(Console(script, out, out).answers, nullptr);  // cannot tell: sends every time
+// Answers from a stream that cannot tell whether the next line is there (not the program's
+// own input buffer) may always wait: every prompt is sent before its answer is read.
+TEST_F(ConsoleFlushTest, AnswersFromAStreamThatCannotTellGetEachPromptFirst) {
+    std::istringstream script("1\n2\n3\n");
+    Console scripted(script, out, err);
+    for (const char* question : {"First ?", "Second ?", "Third ?"}) {
+        askQuestion(scripted, question);
+        int16_t values[3] = {0, 0, 0};
+        ASSERT_EQ(readIntegers(scripted, values, true), ReadStatus::Accepted);
+    }
+    ASSERT_EQ(end.received.size(), 3u);
+    EXPECT_NE(end.received[2].find("Third ?"), std::string::npos);
 }
 
 TEST_F(ConsoleFlushTest, AnswersSentAheadGetTheOutputInOnePiece) {
