@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "textio/prompts.hpp"
+
 namespace kelmora {
 namespace {
 
@@ -125,34 +127,41 @@ TEST(CommandLine, ConverterOptions) {
 }
 
 TEST(CommandLine, ConverterRefusals) {
-    const std::vector<std::vector<std::string>> refused = {
-        {"--to=0", "in"},
-        {"--to=11", "in"},
-        {"--to=3,11", "in"},
-        {"--to=-1", "in"},
-        {"--to=65537", "in"},
-        {"--to=-65535", "in"},
-        {"--to=x", "in"},
-        {"--to=", "in"},
-        {"--to=1,2,3", "in"},
-        {"--to=1,", "in"},
-        {"--to= 1", "in"},
-        {"--to=10", "in"},
-        {"--to=5,10", "in"},
-        {"--to=10", "--zo=0", "in"},
-        {"--to=10", "--zo=-50", "in"},
-        {"--to=10", "--zo=inf", "in"},
-        {"--to=10", "--zo=nan", "in"},
-        {"--to=10", "--zo=50ohm", "in"},
-        {"--zo=50", "in"},
-        {"--output=o.csv", "in"},
-        {"--to=5"},
-        {"--to=5", "a", "b"},
-        {"--to=5", "--output=", "in"},
+    struct Case {
+        std::vector<std::string> args;
+        std::string_view problem;  // the line before the usage
     };
-    for (const auto& args : refused) {
-        EXPECT_EQ(parse(args).action, CommandAction::Refuse)
-            << args[0] << " " << args[1 % args.size()];
+    const std::string unknownEmptyOutput = std::string(UNKNOWN_OPTION) + "'--output='";
+    const Case cases[] = {
+        {{"--to=0", "in"}, CONVERT_BAD_CODES},
+        {{"--to=11", "in"}, CONVERT_BAD_CODES},
+        {{"--to=3,11", "in"}, CONVERT_BAD_CODES},
+        {{"--to=-1", "in"}, CONVERT_BAD_CODES},
+        {{"--to=65537", "in"}, CONVERT_BAD_CODES},
+        {{"--to=-65535", "in"}, CONVERT_BAD_CODES},
+        {{"--to=x", "in"}, CONVERT_BAD_CODES},
+        {{"--to=", "in"}, CONVERT_BAD_CODES},
+        {{"--to=1,2,3", "in"}, CONVERT_BAD_CODES},
+        {{"--to=1,", "in"}, CONVERT_BAD_CODES},
+        {{"--to= 1", "in"}, CONVERT_BAD_CODES},
+        {{"--to=10", "in"}, CONVERT_NEEDS_REFERENCE},
+        {{"--to=5,10", "in"}, CONVERT_NEEDS_REFERENCE},
+        {{"--to=10", "--zo=0", "in"}, CONVERT_BAD_REFERENCE},
+        {{"--to=10", "--zo=-50", "in"}, CONVERT_BAD_REFERENCE},
+        {{"--to=10", "--zo=inf", "in"}, CONVERT_BAD_REFERENCE},
+        {{"--to=10", "--zo=nan", "in"}, CONVERT_BAD_REFERENCE},
+        {{"--to=10", "--zo=50ohm", "in"}, CONVERT_BAD_REFERENCE},
+        {{"--zo=50", "in"}, CONVERT_NEEDS_TO},
+        {{"--output=o.csv", "in"}, CONVERT_NEEDS_TO},
+        {{"--to=5"}, CONVERT_ONE_INPUT},
+        {{"--to=5", "a", "b"}, CONVERT_ONE_INPUT},
+        {{"--to=5", "--output=", "in"}, unknownEmptyOutput},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = parse(c.args);
+        EXPECT_EQ(line.action, CommandAction::Refuse)
+            << c.args[0] << " " << c.args[1 % c.args.size()];
+        EXPECT_EQ(line.problem, c.problem) << c.args[0] << " " << c.args[1 % c.args.size()];
     }
 }
 
