@@ -92,18 +92,21 @@ public:
     // output notations with `output` settings.
     void point(const RunState& run, float frequency, float value1, float value2,
                const ConversionSettings& input, const ConversionSettings& output) {
-        const InternalPair z = convertInput(frequency, value1, value2, run.inputFormat, input);
         if (touchstone_) {
+            const InternalPair z = convertInput(frequency, value1, value2, run.inputFormat, input);
             putTouchstonePoint(sink_, frequency, z, output);
             return;
         }
-        const ValuePair first = convertOutput(frequency, z.r, z.x, run.outputFormat1, output);
-        const ValuePair second = convertOutput(frequency, z.r, z.x, run.outputFormat2, output);
+        TablePoint point;
+        point.frequency = frequency;
+        point.value[1] = value1;
+        point.value[2] = value2;
+        convertTablePoint(point, run, input, output);
         const ExchangeNumber numbers[7] = {
-            ExchangeNumber(frequency),    ExchangeNumber(value1),
-            ExchangeNumber(value2),       ExchangeNumber(first.value1),
-            ExchangeNumber(first.value2), ExchangeNumber(second.value1),
-            ExchangeNumber(second.value2)};
+            ExchangeNumber(point.frequency), ExchangeNumber(point.value[1]),
+            ExchangeNumber(point.value[2]),  ExchangeNumber(point.value[3]),
+            ExchangeNumber(point.value[4]),  ExchangeNumber(point.value[5]),
+            ExchangeNumber(point.value[6])};
         putCsvNumbers(sink_, numbers, 7);
     }
 

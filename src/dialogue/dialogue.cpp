@@ -260,15 +260,7 @@ ReadStatus askGuardedIntegers(Session& s, std::string_view question, int16_t (&v
 }
 
 void convertPoint(Session& s, int pointNumber) {
-    TablePoint& point = s.table.point[size_t(pointNumber)];
-    const RunState& r = s.run;
-    const InternalPair z = pointImpedance(r, s.table, pointNumber);
-    const ValuePair first = convertOutput(point.frequency, z.r, z.x, r.outputFormat1, r.settings);
-    const ValuePair second = convertOutput(point.frequency, z.r, z.x, r.outputFormat2, r.settings);
-    point.value[3] = first.value1;
-    point.value[4] = first.value2;
-    point.value[5] = second.value1;
-    point.value[6] = second.value2;
+    convertTablePoint(s.table.point[size_t(pointNumber)], s.run, s.run.settings, s.run.settings);
 }
 
 void showTable(Session& s, bool converted) {

@@ -17,6 +17,18 @@ InternalPair pointImpedance(const RunState& run, const PointTable& table, int i)
                         run.settings);
 }
 
+void convertTablePoint(TablePoint& point, const RunState& run, const ConversionSettings& input,
+                       const ConversionSettings& output) {
+    const InternalPair z =
+        convertInput(point.frequency, point.value[1], point.value[2], run.inputFormat, input);
+    const ValuePair first = convertOutput(point.frequency, z.r, z.x, run.outputFormat1, output);
+    const ValuePair second = convertOutput(point.frequency, z.r, z.x, run.outputFormat2, output);
+    point.value[3] = first.value1;
+    point.value[4] = first.value2;
+    point.value[5] = second.value1;
+    point.value[6] = second.value2;
+}
+
 bool chooseUnit(RunState& run, char letter) {
     if (letter != 'M' && letter != 'G') return false;
     run.unitLetter = letter;

@@ -62,6 +62,11 @@ inline int heldPoints(const RunState& run) {
 // The internal pair (R, X) of point i, from its input pair by the input conversion.
 InternalPair pointImpedance(const RunState& run, const PointTable& table, int i);
 
+// Fills the output columns 3 to 6 of `point` from its input pair: the input conversion with
+// `input` settings, then the two output notations of the run with `output` settings.
+void convertTablePoint(TablePoint& point, const RunState& run, const ConversionSettings& input,
+                       const ConversionSettings& output);
+
 // Fills a second output code of 0 with the lowest of 1..8 that is neither the input
 // nor the first output code; leaves any other second output code unchanged.
 void defaultSecondOutput(RunState& run);
