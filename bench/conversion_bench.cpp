@@ -2,8 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "convert/conversion.hpp"
-#include "convert/formats.hpp"
-#include "textio/table_lines.hpp"
+#include "convert/notations.hpp"
+#include "fields/table_lines.hpp"
 
 namespace kelmora {
 namespace {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "convert/formats.hpp"
+#include "convert/notations.hpp"
 #include "platform/png_image.hpp"
 #include "platform/screen.hpp"
 #include "plot/smith_chart.hpp"

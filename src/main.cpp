@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "dialogue/program.hpp"
+#include "program/program.hpp"
 #include "platform/standard_streams.hpp"
 #include "platform/terminal_display.hpp"
 
@@ -23,6 +23,7 @@ public:
           outputBefore_(std::cout.rdbuf(&output_)) {}
     StandardStreams(const StandardStreams&) = delete;
     StandardStreams& operator=(const StandardStreams&) = delete;
+    kelmora::InputBuffer* answers() { return &input_; }
     ~StandardStreams() {
         std::cout.flush();
         std::cout.rdbuf(outputBefore_);
@@ -44,5 +45,6 @@ int main(int argc, char** argv) {
     // Static: the buffers are large, and kept out of the stack.
     static StandardStreams streams;
     return kelmora::runProgram(argc, argv, std::cin, std::cout, std::cerr,
-                               isatty(STDOUT_FILENO) == 1, kelmora::localeTerminalCharacters());
+                               isatty(STDOUT_FILENO) == 1, kelmora::localeTerminalCharacters(),
+                               streams.answers());
 }

@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "../../tests/textio/decimal_digits_reference.hpp"
-#include "textio/decimal_digits.hpp"
+#include "../../tests/fields/decimal_digits_reference.hpp"
+#include "fields/decimal_digits.hpp"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "convert/formats.hpp"
+#include "convert/notations.hpp"
 
 namespace kelmora {
 namespace {

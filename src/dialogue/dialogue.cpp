@@ -1,12 +1,14 @@
 // The main road of the dialogue: start, new data, entry, showing and the result menu.
 #include "dialogue/dialogue.hpp"
 
+#include "console/run_end.hpp"
 #include "convert/conversion.hpp"
-#include "convert/formats.hpp"
+#include "convert/notations.hpp"
+#include "dialogue/console_layouts.hpp"
+#include "fields/table_lines.hpp"
 #include "plot/plot.hpp"
 #include "plot/smith_chart.hpp"
-#include "textio/prompts.hpp"
-#include "textio/table_lines.hpp"
+#include "text/prompts.hpp"
 
 namespace kelmora {
 namespace {
@@ -27,7 +29,7 @@ DialogueState startState(Session& s) {
 DialogueState sourceQuestionState(Session& s) {
     s.run.hasTitle = 0;
     int16_t answer[3] = {};
-    if (askGuardedIntegers(s, Q_SOURCE, answer) != ReadStatus::Accepted)
+    if (askIntegers(s, Q_SOURCE, answer, AtEndOfInput::StopsRun) != ReadStatus::Accepted)
         return DialogueState::SourceQuestion;
     if (answer[0] <= 0) return DialogueState::SourceQuestion;
     if (answer[0] == 1) return DialogueState::NewData;
@@ -44,7 +46,7 @@ DialogueState newDataState(Session& s) {
 // codes add up to 0 is.
 DialogueState formatsQuestionState(Session& s) {
     int16_t codes[3] = {};
-    if (askGuardedIntegers(s, Q_FORMATS, codes) != ReadStatus::Accepted)
+    if (askIntegers(s, Q_FORMATS, codes, AtEndOfInput::StopsRun) != ReadStatus::Accepted)
         return DialogueState::FormatsQuestion;
     if (!formatsAcceptable(codes[0], codes[1], codes[2])) return DialogueState::FormatsQuestion;
     s.run.inputFormat = codes[0];
@@ -73,7 +75,7 @@ DialogueState formatsAcceptedState(Session& s) {
 DialogueState otherReferenceState(Session& s) {
     askQuestion(s.console, Q_OTHER_REFERENCE);
     float values[3] = {};
-    if (stopAtEndOfInput(s.console, readReals(s.console, values, true)) != ReadStatus::Accepted) {
+    if (answerReals(s, values, AtEndOfInput::StopsRun) != ReadStatus::Accepted) {
         return DialogueState::FormatsQuestion;
     }
     s.run.settings.otherReference = values[0];
@@ -82,6 +84,7 @@ DialogueState otherReferenceState(Session& s) {
 }
 
 DialogueState unitQuestionState(Session& s) {
+    // Unguarded: a line that cannot be read and the end of input are the fatal report.
     askQuestion(s.console, Q_UNIT);
     char letter = ' ';
     readText(s.console, &letter, 1, false);
@@ -91,16 +94,17 @@ DialogueState unitQuestionState(Session& s) {
 
 DialogueState entryKindState(Session& s) {
     int16_t answer[3] = {};
-    if (askGuardedIntegers(s, Q_ENTRY_KIND, answer) != ReadStatus::Accepted) {
+    if (askIntegers(s, Q_ENTRY_KIND, answer, AtEndOfInput::StopsRun) != ReadStatus::Accepted) {
         return DialogueState::EntryKindQuestion;
     }
     return answer[0] == 0 ? DialogueState::SingleEntry : DialogueState::TableEntry;
 }
 
-// Reads frequency and input pair into point `number` (guarded); returns the status.
+// Reads frequency and input pair into point `number` (guarded; the end of input stops the
+// run); returns the status.
 ReadStatus readPointLine(Session& s, int number) {
     float values[3] = {};
-    const ReadStatus status = stopAtEndOfInput(s.console, readReals(s.console, values, true));
+    const ReadStatus status = answerReals(s, values, AtEndOfInput::StopsRun);
     if (status != ReadStatus::Accepted) return status;
     TablePoint& point = s.table.point[size_t(number)];
     point.frequency = values[0];
@@ -195,7 +199,9 @@ void askPlotColumn(Session& s) {
     for (;;) {
         showLine(s.console, COLUMN_NUMBER_LINE);
         int16_t answer[3] = {};
-        if (askGuardedIntegers(s, Q_PLOT_COLUMN, answer) != ReadStatus::Accepted) continue;
+        if (askIntegers(s, Q_PLOT_COLUMN, answer, AtEndOfInput::StopsRun) != ReadStatus::Accepted) {
+            continue;
+        }
         s.run.plotColumn = answer[0];
         if (s.run.plotColumn >= 1 && s.run.plotColumn <= 6) return;
     }
@@ -228,9 +234,8 @@ DialogueState plotMenuState(Session& s) {
         D::PlotMenu,  // refused: asked again
     };
     // clang-format on
-    askQuestion(s.console, Q_PLOT_MENU);
     int16_t answer[3] = {};
-    const ReadStatus status = fatalAtEndOfInput(s.console, readIntegers(s.console, answer, true));
+    const ReadStatus status = askIntegers(s, Q_PLOT_MENU, answer, AtEndOfInput::FatalReport);
     if (status != ReadStatus::Accepted) {
         // The refused answer leaves a line break owed; taken from the row above, it brings the
         // question back to the bottom row instead of moving the picture up.
@@ -250,13 +255,39 @@ DialogueState routeMenuAnswer(int16_t answer, const MenuRoutes& routes) {
 
 DialogueState askMenu(Session& s, std::string_view question, const MenuRoutes& routes) {
     int16_t answer[3] = {};
-    if (askGuardedIntegers(s, question, answer) != ReadStatus::Accepted) return routes.refused;
+    if (askIntegers(s, question, answer, AtEndOfInput::StopsRun) != ReadStatus::Accepted) {
+        return routes.refused;
+    }
     return routeMenuAnswer(answer[0], routes);
 }
 
-ReadStatus askGuardedIntegers(Session& s, std::string_view question, int16_t (&values)[3]) {
+namespace {
+
+// The status of a guarded read once the question's rule for the end of input is applied.
+ReadStatus applyEndOfInput(Session& s, ReadStatus status, AtEndOfInput atEnd) {
+    if (status != ReadStatus::EndOfInput) return status;
+    if (atEnd == AtEndOfInput::StopsRun) stopProgram(s.console);
+    fatalError(s.console, ReadStatus::InputEnded, OPERATION_READ, CONSOLE_UNIT);
+}
+
+}  // namespace
+
+ReadStatus answerIntegers(Session& s, int16_t (&values)[3], AtEndOfInput atEnd) {
+    return applyEndOfInput(s, readIntegers(s.console, values, true), atEnd);
+}
+
+ReadStatus answerReals(Session& s, float (&values)[3], AtEndOfInput atEnd) {
+    return applyEndOfInput(s, readReals(s.console, values, true), atEnd);
+}
+
+ReadStatus answerText(Session& s, char* text, int length, AtEndOfInput atEnd) {
+    return applyEndOfInput(s, readText(s.console, text, length, true), atEnd);
+}
+
+ReadStatus askIntegers(Session& s, std::string_view question, int16_t (&values)[3],
+                       AtEndOfInput atEnd) {
     askQuestion(s.console, question);
-    return stopAtEndOfInput(s.console, readIntegers(s.console, values, true));
+    return answerIntegers(s, values, atEnd);
 }
 
 void convertPoint(Session& s, int pointNumber) {
@@ -287,6 +318,7 @@ void showTable(Session& s, bool converted) {
 }
 
 void askTitle(Session& s) {
+    // Unguarded: any line is a title; the end of input is the fatal report.
     showTitleQuestion(s.console);
     readText(s.console, s.run.title.data(), TITLE_LENGTH, false);
     s.run.hasTitle = 1;
@@ -345,12 +377,19 @@ DialogueState stepDialogue(Session& s, DialogueState state) {
 }
 
 int runDialogue(Session& s) {
-    DialogueState state = DialogueState::Start;
-    while (state != DialogueState::Quit) state = stepDialogue(s, state);
-    // The answer that quits ends the run here, by returning: no exception is thrown and
-    // unwound (which costs the run more than the rest of its stop).
-    endRun(s.console);
-    return 0;
+    int exitCode = 0;
+    try {
+        DialogueState state = DialogueState::Start;
+        while (state != DialogueState::Quit) state = stepDialogue(s, state);
+        // The answer that quits ends the run here, by returning: no exception is thrown and
+        // unwound (which costs the run more than the rest of its stop).
+        endRun(s.console);
+    } catch (const ProgramExit& exit) {
+        exitCode = exit.exitCode;
+    }
+    // Every end closes the data file, which keeps what was written to it.
+    closeDataFile(s.file);
+    return exitCode;
 }
 
 }  // namespace kelmora

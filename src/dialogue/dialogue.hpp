@@ -3,10 +3,11 @@
 
 #include <cstdint>
 
+#include "console/console.hpp"
+#include "datafile/data_file.hpp"
+#include "dialogue/file_names.hpp"
 #include "platform/screen.hpp"
 #include "records/run_state.hpp"
-#include "textio/console.hpp"
-#include "textio/data_file.hpp"
 
 namespace kelmora {
 
@@ -46,14 +47,16 @@ struct Session {
     RunState& run;      // codes, unit, title, markers
     PointTable& table;  // the points
     DataFile& file;     // the one data-file connection
+    FileNames& names;   // the command-line names for blank file names, the name chosen
     PlotState& plot;    // the plot window, curve style and scaling
 };
 
 // Performs one state and returns the next.
 DialogueState stepDialogue(Session& session, DialogueState state);
 
-// Runs the dialogue from Start until the run ends. The answer that quits returns the exit
-// code 0; the end of input at a question and the fatal report end it by ProgramExit.
+// Runs the dialogue from Start until the run ends and returns the exit code: 0 after the
+// answer that quits and after the end of input at a question that stops the run, 1 after the
+// fatal report. The data file is closed at every end.
 int runDialogue(Session& session);
 
 // The states of table editing, storing and reading (one function per state).
@@ -78,12 +81,24 @@ struct MenuRoutes {
 
 // The state a menu answer leads to.
 DialogueState routeMenuAnswer(int16_t answer, const MenuRoutes& routes);
-// Asks a guarded menu question and returns the state its answer leads to.
+// Asks a guarded menu question and returns the state its answer leads to; the end of input
+// stops the run.
 DialogueState askMenu(Session& session, std::string_view question, const MenuRoutes& routes);
 
-// Shared by the states: asks a guarded question of integers; the end of input stops the
-// run in order. Returns the read status (0 accepted, else refused).
-ReadStatus askGuardedIntegers(Session& session, std::string_view question, int16_t (&values)[3]);
+// What the end of input does at a guarded question: every question says it where it is asked.
+enum class AtEndOfInput : uint8_t {
+    StopsRun,     // the orderly end: the stop message and exit code 0
+    FatalReport,  // the fatal report E6501 READ(CON) and exit code 1
+};
+
+// Guarded answers after their question was shown: a refused answer's status is returned,
+// the end of input does what `atEnd` says. Return Accepted or the refusal.
+ReadStatus answerIntegers(Session& session, int16_t (&values)[3], AtEndOfInput atEnd);
+ReadStatus answerReals(Session& session, float (&values)[3], AtEndOfInput atEnd);
+ReadStatus answerText(Session& session, char* text, int length, AtEndOfInput atEnd);
+// Asks a guarded question of integers on its line, then answerIntegers.
+ReadStatus askIntegers(Session& session, std::string_view question, int16_t (&values)[3],
+                       AtEndOfInput atEnd);
 // Converts point i: input pair to the internal pair, then both output pairs.
 void convertPoint(Session& session, int pointNumber);
 // Shows the table: the title line (after an empty line) when a title exists, the

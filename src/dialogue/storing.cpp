@@ -1,10 +1,11 @@
 // Storing the table into a data file and reading one back.
+#include "console/run_end.hpp"
+#include "datafile/data_file_name.hpp"
 #include "dialogue/dialogue.hpp"
-#include "textio/data_file_name.hpp"
-#include "textio/prompts.hpp"
-#include "textio/stored_file.hpp"
-#include "textio/text_words.hpp"
-#include "textio/touchstone_read.hpp"
+#include "dialogue/stored_file.hpp"
+#include "exchange/touchstone_read.hpp"
+#include "text/prompts.hpp"
+#include "text/text_words.hpp"
 
 namespace kelmora {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 // so many blanks that it reaches beyond the 20 characters is taken whole.
 bool askFileName(Session& s) {
     askQuestion(s.console, Q_FILE_NAME);
-    stopAtEndOfInput(s.console, readText(s.console, s.run.fileName.data(), FILE_NAME_LENGTH, true));
+    answerText(s, s.run.fileName.data(), FILE_NAME_LENGTH, AtEndOfInput::StopsRun);
     const std::string_view answer = withoutTrailingBlanks(s.console.line);
     if (answer.size() <= size_t(FILE_NAME_LENGTH)) return true;
     const std::string_view name = trimFileName(answer);
@@ -41,7 +42,8 @@ DialogueState storeState(Session& s) {
 DialogueState storeFileNameState(Session& s) {
     if (!askFileName(s)) return DialogueState::StoreFileName;
     std::string_view operation = OPERATION_OPEN;
-    ReadStatus status = openDataFile(s.file, s.console, s.run, FileAccess::Store);
+    ReadStatus status =
+        openDataFile(s.file, chooseFileName(s.names, s.console, s.run), FileAccess::Store);
     if (status == ReadStatus::Accepted) {
         operation = OPERATION_WRITE;
         status = writeStoredFile(s.file, s.console, s.run, s.table);
@@ -80,7 +82,8 @@ DialogueState storeMenuState(Session& s) {
 DialogueState readFileState(Session& s) {
     while (!askFileName(s)) {
     }
-    const ReadStatus status = openDataFile(s.file, s.console, s.run, FileAccess::Read);
+    const ReadStatus status =
+        openDataFile(s.file, chooseFileName(s.names, s.console, s.run), FileAccess::Read);
     if (status != ReadStatus::Accepted) fatalError(s.console, status, OPERATION_OPEN, s.file.name);
     // A disk file whose first character that is not a blank, tab or line end is "!", "#" or
     // "[" is a Touchstone file, whatever its name; every other one is a data file.
@@ -88,7 +91,8 @@ DialogueState readFileState(Session& s) {
         loadDataFile(s.file);
         if (startsTouchstone(s.file.content)) return readTouchstoneState(s);
     }
-    readDataFile(s.file, s.console, s.run, s.table);
+    const ReadStatus read = readDataFile(s.file, s.console, s.run, s.table);
+    if (read != ReadStatus::Accepted) fatalError(s.console, read, OPERATION_READ, s.file.name);
     s.run.hasTitle = 1;
     showTable(s, false);
     return DialogueState::ResultMenu;

@@ -1,7 +1,8 @@
 // The change menu: change, add and delete lines, other output notations, the title line.
-#include "convert/formats.hpp"
+#include "convert/notations.hpp"
+#include "dialogue/console_layouts.hpp"
 #include "dialogue/dialogue.hpp"
-#include "textio/prompts.hpp"
+#include "text/prompts.hpp"
 
 namespace kelmora {
 namespace {
@@ -44,7 +45,10 @@ DialogueState selectOtherOutputFormats(Session& s) {
     for (;;) {
         showNotationList(s.console, false);
         int16_t codes[3] = {};
-        if (askGuardedIntegers(s, Q_OUTPUT_FORMATS, codes) != ReadStatus::Accepted) continue;
+        if (askIntegers(s, Q_OUTPUT_FORMATS, codes, AtEndOfInput::StopsRun) !=
+            ReadStatus::Accepted) {
+            continue;
+        }
         if (!isKnownFormat(codes[0]) || (codes[1] != 0 && !isKnownFormat(codes[1]))) continue;
         s.run.outputFormat1 = codes[0];
         s.run.outputFormat2 = codes[1];
@@ -56,8 +60,9 @@ DialogueState changeMenuState(Session& s) {
     RunState& r = s.run;
     showChangeMenu(s.console, r.hasTitle == 1);
     int16_t choice[3] = {};
-    if (askGuardedIntegers(s, Q_CHANGE_MENU, choice) != ReadStatus::Accepted)
+    if (askIntegers(s, Q_CHANGE_MENU, choice, AtEndOfInput::StopsRun) != ReadStatus::Accepted) {
         return DialogueState::ChangeMenu;
+    }
     r.editChoice = choice[0];
     if (r.editChoice == EDIT_FORMATS) return selectOtherOutputFormats(s);
     if (r.editChoice >= EDIT_TITLE) {
@@ -65,8 +70,9 @@ DialogueState changeMenuState(Session& s) {
         return DialogueState::ShowTable;
     }
     int16_t line[3] = {};
-    if (askGuardedIntegers(s, Q_LINE_NUMBER, line) != ReadStatus::Accepted)
+    if (askIntegers(s, Q_LINE_NUMBER, line, AtEndOfInput::StopsRun) != ReadStatus::Accepted) {
         return DialogueState::ChangeMenu;
+    }
     if (!lineNumberValid(r.editChoice, line[0], r.pointCount)) return DialogueState::ChangeMenu;
     r.currentLine = line[0];
     if (r.editChoice == EDIT_DELETE) {

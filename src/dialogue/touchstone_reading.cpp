@@ -4,11 +4,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "console/run_end.hpp"
 #include "dialogue/dialogue.hpp"
-#include "textio/line_source.hpp"
-#include "textio/prompts.hpp"
-#include "textio/touchstone_points.hpp"
-#include "textio/touchstone_read.hpp"
+#include "text/line_source.hpp"
+#include "text/prompts.hpp"
+#include "exchange/touchstone_points.hpp"
+#include "exchange/touchstone_read.hpp"
 
 namespace kelmora {
 namespace {

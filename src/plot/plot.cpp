@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "convert/formats.hpp"
+#include "convert/notations.hpp"
 #include "plot/plot_drawing.hpp"
-#include "textio/prompts.hpp"
-#include "textio/table_lines.hpp"
+#include "text/prompts.hpp"
+#include "fields/table_lines.hpp"
 
 namespace kelmora {
 namespace {

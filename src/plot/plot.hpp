@@ -8,7 +8,7 @@
 #include "platform/screen.hpp"
 #include "plot/plot_window.hpp"
 #include "records/run_state.hpp"
-#include "textio/console.hpp"
+#include "console/console.hpp"
 
 namespace kelmora {
 

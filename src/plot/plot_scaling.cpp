@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "convert/formats.hpp"
+#include "convert/notations.hpp"
 #include "plot/plot.hpp"
 
 namespace kelmora {

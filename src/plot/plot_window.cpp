@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "textio/number_format.hpp"
-#include "textio/prompts.hpp"
+#include "fields/number_format.hpp"
+#include "text/prompts.hpp"
 
 namespace kelmora {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "textio/console.hpp"
+#include "console/console.hpp"
 
 namespace kelmora {
 

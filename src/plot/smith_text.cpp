@@ -7,7 +7,7 @@
 #include "plot/plot_drawing.hpp"
 #include "plot/smith_chart.hpp"
 #include "plot/smith_points.hpp"
-#include "textio/prompts.hpp"
+#include "text/prompts.hpp"
 
 namespace kelmora {
 namespace {

@@ -1,5 +1,5 @@
 // The notation catalogue: headings byte for byte, which notations need the other reference, the shared constants and the angular frequency of a point.
-#include "convert/formats.hpp"
+#include "convert/notations.hpp"
 
 #include <gtest/gtest.h>
 

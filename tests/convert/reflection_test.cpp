@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "convert/formats.hpp"
+#include "convert/notations.hpp"
 
 namespace kelmora {
 namespace {

@@ -10,7 +10,7 @@
 #include <iomanip>
 
 #include "convert/conversion.hpp"
-#include "convert/formats.hpp"
+#include "convert/notations.hpp"
 
 namespace kelmora::testing {
 

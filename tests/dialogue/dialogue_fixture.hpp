@@ -6,7 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "convert/formats.hpp"
+#include "console/run_end.hpp"
+#include "convert/notations.hpp"
 #include "dialogue/dialogue.hpp"
 #include "plot/plot.hpp"
 
@@ -15,7 +16,6 @@ namespace kelmora::testing {
 struct DialogueDesk {
     explicit DialogueDesk(const std::string& answers = "") : in(answers) {
         console.screen = screen.get();
-        console.dataFile = file.get();
         setVideoMode(*screen, TEXT_MODE);
         run.settings.degPerRad = DEG_PER_RAD;
     }
@@ -33,7 +33,8 @@ struct DialogueDesk {
     std::unique_ptr<PointTable> table = std::make_unique<PointTable>();
     std::unique_ptr<DataFile> file = std::make_unique<DataFile>();
     std::unique_ptr<PlotState> plot = std::make_unique<PlotState>();
-    Session session{console, *screen, run, *table, *file, *plot};
+    FileNames names;
+    Session session{console, *screen, run, *table, *file, names, *plot};
 };
 
 }  // namespace kelmora::testing

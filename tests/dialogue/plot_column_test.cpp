@@ -4,7 +4,7 @@
 #include <string>
 
 #include "dialogue_fixture.hpp"
-#include "textio/prompts.hpp"
+#include "text/prompts.hpp"
 
 namespace kelmora {
 namespace {

@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/program.hpp"
+#include "program/program.hpp"
 
 namespace fs = std::filesystem;
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <set>
 
-#include "glyph_probe.hpp"
+#include "support/glyph_probe.hpp"
 #include "platform/font8x8.hpp"
 
 namespace kelmora {

@@ -5,7 +5,7 @@
 #include <set>
 #include <utility>
 
-#include "../platform/glyph_probe.hpp"
+#include "support/glyph_probe.hpp"
 #include "plot/plot_drawing.hpp"
 
 namespace kelmora {

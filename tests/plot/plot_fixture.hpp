@@ -5,10 +5,10 @@
 #include <sstream>
 #include <string>
 
-#include "../platform/glyph_probe.hpp"
+#include "support/glyph_probe.hpp"
 #include "platform/screen.hpp"
 #include "plot/plot.hpp"
-#include "textio/console.hpp"
+#include "console/console.hpp"
 
 namespace kelmora::testing {
 

@@ -5,9 +5,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "convert/formats.hpp"
+#include "convert/notations.hpp"
 #include "plot_fixture.hpp"
-#include "textio/prompts.hpp"
+#include "text/prompts.hpp"
 
 namespace kelmora {
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "../platform/glyph_probe.hpp"
-#include "convert/formats.hpp"
+#include "support/glyph_probe.hpp"
+#include "convert/notations.hpp"
 #include "plot/smith_points.hpp"
 
 namespace kelmora {

@@ -1,0 +1,263 @@
+#include "precise/figures.hpp"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+
+namespace kelmora {
+namespace {
+
+inline constexpr double MILLI = 1e3;  // siemens to millisiemens
+inline constexpr double PICO = 1e12;  // farads to picofarads
+inline constexpr double NANO = 1e9;   // henries to nanohenries
+
+double angularFrequency(const SweepPoint& point) {
+    return 2.0 * std::numbers::pi * point.frequencyHz;
+}
+
+// (1 + m)/(1 - m): infinite at m = 1, negative above it, as the formula gives it.
+double standingWaveRatio(double magnitude) { return (1.0 + magnitude) / (1.0 - magnitude); }
+
+// 1/G for a conductance G; a conductance of zero of either sign (a lossless point) is the
+// infinite parallel resistance, not minus infinity.
+double parallelResistance(double conductance) {
+    if (conductance == 0.0) return INFINITY;
+    return 1.0 / conductance;
+}
+
+struct NamedFigure {
+    std::string_view name;
+    Figure figure;
+};
+inline constexpr std::array<NamedFigure, 16> FIGURE_NAMES = {{
+    {"rl", Figure::ReturnLoss},   {"ml", Figure::MismatchLoss}, {"q", Figure::Q},
+    {"vswr", Figure::Vswr},       {"cs", Figure::SeriesC},      {"lp", Figure::ParallelL},
+    {"r", Figure::Resistance},    {"x", Figure::Reactance},     {"g", Figure::Conductance},
+    {"b", Figure::Susceptance},   {"rp", Figure::ParallelR},    {"cp", Figure::ParallelC},
+    {"rs", Figure::SeriesR},      {"ls", Figure::SeriesL},      {"z", Figure::ZMagnitude},
+    {"y", Figure::YMagnitude},
+}};
+
+// The two figures of each notation code 1 to 10, in the order of its headings.
+inline constexpr std::array<std::array<Figure, 2>, 10> NOTATION_FIGURES = {{
+    {Figure::S11Decibel, Figure::S11Angle},
+    {Figure::S11Magnitude, Figure::S11Angle},
+    {Figure::ZMagnitude, Figure::ZAngle},
+    {Figure::YMagnitude, Figure::YAngle},
+    {Figure::Resistance, Figure::Reactance},
+    {Figure::Conductance, Figure::Susceptance},
+    {Figure::ParallelR, Figure::ParallelC},
+    {Figure::SeriesR, Figure::SeriesL},
+    {Figure::Vswr50, Figure::S11Angle},
+    {Figure::GammaZoMagnitude, Figure::GammaZoAngle},
+}};
+
+std::string_view trimmedItem(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+// Ohms as a name part: the shortest digits, "p" for the decimal point ("75", "50p5").
+std::string ohmsInName(double ohms) {
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, ohms, std::chars_format::fixed).ptr;
+    std::string part(text, end);
+    for (char& c : part) {
+        if (c == '.') c = 'p';
+        if (c == '-') c = 'm';
+    }
+    return part;
+}
+
+}  // namespace
+
+double figureValue(Figure figure, const SweepForm& form, const SweepPoint& point,
+                   const FigureReferences& references) {
+    switch (figure) {
+        case Figure::S11Decibel:
+            return 20.0 * std::log10(std::abs(reflectionOf(form, point.value, 50.0)));
+        case Figure::S11Magnitude:
+            return std::abs(reflectionOf(form, point.value, 50.0));
+        case Figure::S11Angle:
+            return angleDegrees(reflectionOf(form, point.value, 50.0));
+        case Figure::ZMagnitude:
+            return std::abs(impedanceOf(form, point.value));
+        case Figure::ZAngle:
+            return angleDegrees(impedanceOf(form, point.value));
+        case Figure::YMagnitude:
+            return MILLI * std::abs(admittanceOf(form, point.value));
+        case Figure::YAngle:
+            return angleDegrees(admittanceOf(form, point.value));
+        case Figure::Resistance:
+        case Figure::SeriesR:
+            return impedanceOf(form, point.value).real();
+        case Figure::Reactance:
+            return impedanceOf(form, point.value).imag();
+        case Figure::Conductance:
+            return MILLI * admittanceOf(form, point.value).real();
+        case Figure::Susceptance:
+            return MILLI * admittanceOf(form, point.value).imag();
+        case Figure::ParallelR:
+            return parallelResistance(admittanceOf(form, point.value).real());
+        case Figure::ParallelC:
+            return PICO * admittanceOf(form, point.value).imag() / angularFrequency(point);
+        case Figure::SeriesL:
+            return NANO * impedanceOf(form, point.value).imag() / angularFrequency(point);
+        case Figure::Vswr50:
+            return standingWaveRatio(std::abs(reflectionOf(form, point.value, 50.0)));
+        case Figure::GammaZoMagnitude:
+            return std::abs(reflectionOf(form, point.value, references.other));
+        case Figure::GammaZoAngle:
+            return angleDegrees(reflectionOf(form, point.value, references.other));
+        case Figure::ReturnLoss:
+            return -20.0 * std::log10(std::abs(reflectionOf(form, point.value, references.named)));
+        case Figure::MismatchLoss: {
+            const double m = std::abs(reflectionOf(form, point.value, references.named));
+            return -10.0 * std::log10(1.0 - m * m);
+        }
+        case Figure::Q: {
+            const Complex z = impedanceOf(form, point.value);
+            return std::fabs(z.imag()) / z.real();
+        }
+        case Figure::Vswr:
+            return standingWaveRatio(std::abs(reflectionOf(form, point.value, references.named)));
+        case Figure::SeriesC:
+            return -PICO / (angularFrequency(point) * impedanceOf(form, point.value).imag());
+        case Figure::ParallelL:
+            return -NANO / (angularFrequency(point) * admittanceOf(form, point.value).imag());
+    }
+    return NAN;
+}
+
+std::string figureColumnName(Figure figure, const FigureReferences& references) {
+    // The named figures say their reference when it is not the usual 50 ohms.
+    const std::string named = references.named == DEFAULT_REFERENCE_OHMS
+                                  ? std::string()
+                                  : "_Zo" + ohmsInName(references.named);
+    switch (figure) {
+        case Figure::S11Decibel:
+            return "S11_dB";
+        case Figure::S11Magnitude:
+            return "S11_mag";
+        case Figure::S11Angle:
+            return "S11_deg";
+        case Figure::ZMagnitude:
+            return "Z_ohm";
+        case Figure::ZAngle:
+            return "Z_deg";
+        case Figure::YMagnitude:
+            return "Y_mS";
+        case Figure::YAngle:
+            return "Y_deg";
+        case Figure::Resistance:
+            return "R_ohm";
+        case Figure::Reactance:
+            return "X_ohm";
+        case Figure::Conductance:
+            return "G_mS";
+        case Figure::Susceptance:
+            return "B_mS";
+        case Figure::ParallelR:
+            return "Rp_ohm";
+        case Figure::ParallelC:
+            return "Cp_pF";
+        case Figure::SeriesR:
+            return "Rs_ohm";
+        case Figure::SeriesL:
+            return "Ls_nH";
+        case Figure::Vswr50:
+            return "VSWR";
+        case Figure::GammaZoMagnitude:
+            return "Gamma_Zo" + ohmsInName(references.other) + "_mag";
+        case Figure::GammaZoAngle:
+            return "Gamma_Zo" + ohmsInName(references.other) + "_deg";
+        case Figure::ReturnLoss:
+            return "RL" + named + "_dB";
+        case Figure::MismatchLoss:
+            return "ML" + named + "_dB";
+        case Figure::Q:
+            return "Q";
+        case Figure::Vswr:
+            return "VSWR" + named;
+        case Figure::SeriesC:
+            return "Cs_pF";
+        case Figure::ParallelL:
+            return "Lp_nH";
+    }
+    return "";
+}
+
+std::string_view figureUnit(Figure figure) {
+    switch (figure) {
+        case Figure::S11Decibel:
+        case Figure::ReturnLoss:
+        case Figure::MismatchLoss:
+            return "dB";
+        case Figure::S11Angle:
+        case Figure::ZAngle:
+        case Figure::YAngle:
+        case Figure::GammaZoAngle:
+            return "deg";
+        case Figure::ZMagnitude:
+        case Figure::Resistance:
+        case Figure::Reactance:
+        case Figure::ParallelR:
+        case Figure::SeriesR:
+            return "ohm";
+        case Figure::YMagnitude:
+        case Figure::Conductance:
+        case Figure::Susceptance:
+            return "mS";
+        case Figure::ParallelC:
+        case Figure::SeriesC:
+            return "pF";
+        case Figure::SeriesL:
+        case Figure::ParallelL:
+            return "nH";
+        case Figure::S11Magnitude:
+        case Figure::Vswr50:
+        case Figure::GammaZoMagnitude:
+        case Figure::Q:
+        case Figure::Vswr:
+            break;
+    }
+    return "";
+}
+
+std::optional<Figure> figureOfName(std::string_view name) {
+    for (const NamedFigure& named : FIGURE_NAMES) {
+        if (named.name.size() != name.size()) continue;
+        bool same = true;
+        for (size_t i = 0; i < name.size() && same; ++i) {
+            const char c = name[i] >= 'A' && name[i] <= 'Z' ? char(name[i] - 'A' + 'a') : name[i];
+            same = c == named.name[i];
+        }
+        if (same) return named.figure;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<Figure>> parseFigureList(std::string_view text) {
+    std::vector<Figure> figures;
+    for (;;) {
+        const size_t comma = text.find(',');
+        const std::string_view item = trimmedItem(text.substr(0, comma));
+        int code = 0;
+        const auto result = std::from_chars(item.data(), item.data() + item.size(), code);
+        if (!item.empty() && result.ec == std::errc() && result.ptr == item.data() + item.size()) {
+            if (code < 1 || code > int(NOTATION_FIGURES.size())) return std::nullopt;
+            for (Figure f : NOTATION_FIGURES[size_t(code - 1)]) figures.push_back(f);
+        } else if (const std::optional<Figure> named = figureOfName(item)) {
+            figures.push_back(*named);
+        } else {
+            return std::nullopt;
+        }
+        if (comma == std::string_view::npos) break;
+        text.remove_prefix(comma + 1);
+    }
+    return figures;
+}
+
+}  // namespace kelmora

@@ -1,0 +1,233 @@
+// Every text the dialogue shows, in one place: the banner, the menu lines, the questions, the
+// words of the table layouts, the plot's labels and messages, the fatal report's words and
+// descriptions, the stop message and the usage. Grep for a line seen on the screen and it is
+// here, whole. The layouts that put them on the console live with the dialogue
+// (dialogue/console_layouts.hpp) and the table lines (fields/table_lines.hpp).
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "text/read_status.hpp"
+
+namespace kelmora {
+
+// The banner, each item shown after five blanks (written after six, the first one the
+// control character).
+inline constexpr std::string_view BANNER_TITLE = "Program Kelmora to convert impedance formats";
+inline constexpr std::string_view BANNER_RULE = "============================================";
+inline constexpr std::string_view BANNER_AUTHOR = "                by Quennibarlostrum";
+
+// Lines shown on their own.
+inline constexpr std::string_view NOTATION_LIST_HEADING = "Choose impedance formats:";
+inline constexpr std::string_view TABLE_ENTRY_LINE = "100 Points max; stop entries with 999";
+inline constexpr std::string_view STOP_MESSAGE = "Stop - Program terminated.";
+
+// The change menu, each line indented by five columns; the last only when a title exists.
+inline constexpr std::string_view CHANGE_MENU_LINES[] = {
+    "Change a line (RET)",
+    "add a line (1)",
+    "delete a line (2)",
+    "select other output formats (3)",
+};
+inline constexpr std::string_view CHANGE_MENU_TITLE_LINE = "change title (4)";
+
+// The questions, asked with the cursor left one blank behind them.
+inline constexpr std::string_view Q_SOURCE = "Enter new data (1) or read file (2) ?";
+inline constexpr std::string_view Q_FORMATS = "Formats of input (one), output (one or two) =";
+inline constexpr std::string_view Q_OUTPUT_FORMATS = "Formats of output (one or two) =";
+inline constexpr std::string_view Q_OTHER_REFERENCE = "Other reference impedance /Ohm =";
+inline constexpr std::string_view Q_UNIT = "Frequency in MHz (M) or GHz (G) ?";
+inline constexpr std::string_view Q_ENTRY_KIND =
+    "Compute single entry (RET) or produce table (1) ?";
+inline constexpr std::string_view Q_SINGLE_ENTRY_MENU =
+    "Continue (RET), generate table (1), start fresh (4) or quit (5) ?";
+inline constexpr std::string_view Q_RESULT_MENU =
+    "Change (RET), plot (1), store (2), start fresh (4) or quit (5) ?";
+inline constexpr std::string_view Q_CHANGE_MENU = "?";
+inline constexpr std::string_view Q_LINE_NUMBER = "Line # =";
+inline constexpr std::string_view Q_STORE_MENU =
+    "Change (RET), plot (1), start fresh (4) or quit (5) ?";
+inline constexpr std::string_view Q_FILE_NAME = "Filename =";
+inline constexpr std::string_view Q_PLOT_COLUMN = "Which data column to plot (1-6) ?";
+inline constexpr std::string_view Q_PLOT_MENU =
+    "Recall data (RET), store (2), start fresh (4) or quit (5) ?";
+// Shown on its own line; the answer is typed on the next one.
+inline constexpr std::string_view Q_TITLE = "Title line:";
+// The question of a blank file name, and the unit prompt under it (the data file is unit 2).
+inline constexpr std::string_view Q_MISSING_FILE_NAME =
+    "File name missing or blank - please enter file name";
+inline constexpr std::string_view Q_FILE_NAME_UNIT = "UNIT 2?";
+
+// The output line over the column question: the digits 1 to 6 over the six value columns.
+inline constexpr std::string_view COLUMN_NUMBER_LINE =
+    "                 1           2           3          4          5          6";
+
+// The words of the lines that show data (the numbers go between them).
+inline constexpr std::string_view OTHER_REFERENCE_LABEL = " Other reference impedance ZO=";
+inline constexpr std::string_view OTHER_REFERENCE_UNIT = " Ohm";
+inline constexpr std::string_view TABLE_HEADING_LEAD = "  # Freq/";
+inline constexpr std::string_view SINGLE_ENTRY_HEADING_LEAD = "   Freq/";
+inline constexpr std::string_view HEADING_HERTZ = "Hz";
+inline constexpr std::string_view ENTRY_FREQUENCY = "Freq/";
+inline constexpr std::string_view TABLE_ENTRY_LEAD = " Point #: ";
+inline constexpr std::string_view TABLE_ENTRY_HERTZ = "Hz ,";
+inline constexpr std::string_view SINGLE_ENTRY_HERTZ = "Hz,";
+inline constexpr std::string_view SINGLE_ENTRY_EQUALS = " = ";
+inline constexpr std::string_view SCALE_LINE_LABEL = " Data scaled by 10**";
+
+// The plot's unit label under the frequency axis: "F/", the unit letter, "Hz-->".
+inline constexpr std::string_view PLOT_UNIT_LEAD = "F/";
+inline constexpr std::string_view PLOT_UNIT_TAIL = "Hz-->";
+
+// The plot window's messages for a refused range.
+inline constexpr std::string_view WINDOW_XMIN = " xmin= ";
+inline constexpr std::string_view WINDOW_XMAX = " xmax= ";
+inline constexpr std::string_view WINDOW_X_EQUAL = " xmin can not equal xmax";
+inline constexpr std::string_view WINDOW_FOR_IOPT = " for iopt = ";
+inline constexpr std::string_view WINDOW_YMIN = " ymin =";
+inline constexpr std::string_view WINDOW_Y_EQUAL = " can not equal ";
+inline constexpr std::string_view WINDOW_YMAX = " ymax =";
+
+// The fatal report: "run-time error E6nnn: OPERATION(UNIT)", then "- " and the description.
+inline constexpr std::string_view REPORT_LEAD = "run-time error ";
+inline constexpr std::string_view OPERATION_READ = "READ";
+inline constexpr std::string_view OPERATION_WRITE = "WRITE";
+inline constexpr std::string_view OPERATION_OPEN = "OPEN";
+inline constexpr std::string_view CONSOLE_UNIT = "CON";
+
+// The one-line description of each error number in the fatal report.
+struct ErrorDescription {
+    ReadStatus status;
+    std::string_view text;
+};
+inline constexpr ErrorDescription ERROR_DESCRIPTIONS[] = {
+    {ReadStatus::IntegerRange, "integer value out of range"},
+    {ReadStatus::IntegerCharacter, "invalid character in integer"},
+    {ReadStatus::SecondPoint, "invalid real: second decimal point"},
+    {ReadStatus::RealCharacter, "invalid character in real"},
+    {ReadStatus::RealRange, "real value out of range"},
+    {ReadStatus::RadixTwice, "radix base given twice"},
+    {ReadStatus::RadixBase, "radix base outside 2 to 36"},
+    {ReadStatus::AccessDenied, "access denied"},
+    {ReadStatus::FileExists, "file already exists"},
+    {ReadStatus::FileNotFound, "file not found"},
+    {ReadStatus::TooManyFiles, "too many open files"},
+    {ReadStatus::WriteRefused, "write refused: access denied"},
+    {ReadStatus::DiskFull, "disk full"},
+    {ReadStatus::InputEnded, "end of file encountered"},
+    {ReadStatus::OutsideTable, "data file holds values outside the table"},
+    {ReadStatus::NameTooLong, "file name longer than 20 characters"},
+    {ReadStatus::TouchstoneNoData, "Touchstone file without network data"},
+    {ReadStatus::TouchstoneWord, "a word where a number belongs"},
+    {ReadStatus::TouchstoneMissingValue, "a record with a missing value"},
+    {ReadStatus::TouchstoneOption, "unknown option word"},
+    {ReadStatus::TouchstoneReference, "reference impedance zero or negative"},
+    {ReadStatus::TouchstoneFrequency, "frequencies do not increase"},
+    {ReadStatus::TouchstonePorts, "three or more ports"},
+    {ReadStatus::TouchstoneRange, "number beyond the single-precision range"},
+    {ReadStatus::TouchstoneKeyword, "keyword value not understood"},
+    {ReadStatus::TouchstoneExtraValues, "more values than the record holds"},
+};
+inline constexpr std::string_view UNKNOWN_ERROR_DESCRIPTION = "input/output error";
+// After the description of a Touchstone file's error: " (Touchstone file, line 7)".
+inline constexpr std::string_view FILE_LINE_LEAD = " (Touchstone file, line ";
+inline constexpr std::string_view FILE_LINE_TAIL = ")";
+
+// The description of an error number in the fatal report.
+std::string_view errorDescription(ReadStatus status);
+
+// Messages of the program's own, on standard error.
+// After a store whose fields did not all fit: "kelmora: NAME will not read back: ..." and the
+// fields, then the tail.
+inline constexpr std::string_view OVERFLOW_REPORT_LEAD = "kelmora: ";
+inline constexpr std::string_view OVERFLOW_REPORT_MIDDLE =
+    " will not read back: these values were too wide for their fields and were written as "
+    "asterisks: ";
+inline constexpr std::string_view OVERFLOW_REPORT_TAIL =
+    ". A table stored as .csv or .s1p keeps every value.";
+inline constexpr std::string_view OVERFLOW_POINT = "point ";
+inline constexpr std::string_view OVERFLOW_FREQUENCY = " frequency";
+inline constexpr std::string_view OVERFLOW_FACTOR = "the frequency factor";
+inline constexpr std::string_view OVERFLOW_FLAG = "the other-reference flag";
+inline constexpr std::string_view OVERFLOW_REFERENCE = "the other reference impedance";
+inline constexpr std::string_view PLOT_IMAGE_FAILED = "kelmora: cannot write the plot image ";
+inline constexpr std::string_view UNKNOWN_OPTION = "kelmora: unknown option ";
+inline constexpr std::string_view VERSION_LEAD = "kelmora ";
+
+// Shown after a Touchstone file was read: a two-port file gives its S11, and a file of more
+// points than the table holds is thinned (printf format: points in the file, step, kept).
+inline constexpr std::string_view TWO_PORT_LINE =
+    " Two-port file: S11 is used, port 1 with port 2 terminated in its reference";
+inline constexpr const char* POINTS_THINNED_FORMAT =
+    " The file holds %ld points; with a step of %ld from the first, %d are kept";
+
+// The converter's refusals of its options (exit code 2, the usage follows) and its messages
+// on standard error (exit code 1): "kelmora: FILE:LINE: description (E6702)".
+inline constexpr std::string_view CONVERT_BAD_CODES =
+    "kelmora: --to takes one or two notation codes from 1 to 10, as --to=8 or --to=3,5";
+inline constexpr std::string_view CONVERT_BAD_REFERENCE =
+    "kelmora: --zo takes a reference impedance in ohms above 0";
+inline constexpr std::string_view CONVERT_NEEDS_TO = "kelmora: --zo and --output need --to";
+inline constexpr std::string_view CONVERT_ONE_INPUT =
+    "kelmora: --to converts exactly one INPUT file";
+inline constexpr std::string_view CONVERT_NEEDS_REFERENCE = "kelmora: notation 10 needs --zo=OHMS";
+inline constexpr std::string_view CONVERT_MESSAGE_LEAD = "kelmora: ";
+inline constexpr std::string_view CONVERT_ERROR_LEAD = " (E";
+inline constexpr std::string_view CONVERT_ERROR_TAIL = ")";
+inline constexpr std::string_view CONVERT_STDOUT_FAILED = "kelmora: standard output: write failed";
+// The exchanged files' words besides the notation headings.
+inline constexpr std::string_view CSV_POINT_HEADING = "Point";
+inline constexpr std::string_view CSV_FREQUENCY_MHZ = "Freq/MHz";
+inline constexpr std::string_view CSV_FREQUENCY_GHZ = "Freq/GHz";
+inline constexpr std::string_view TOUCHSTONE_OPTION_MHZ = "# MHZ S MA R 50";
+inline constexpr std::string_view TOUCHSTONE_OPTION_GHZ = "# GHZ S MA R 50";
+
+// The usage printed by --help (and, after the problem, for a refused option).
+inline constexpr std::string_view USAGE_TEXT =
+    "Usage: kelmora [OPTIONS] [--] [FILE...]\n"
+    "       kelmora --to=O1[,O2] [--zo=OHMS] [--output=FILE] INPUT\n"
+    "Converts the impedance of a one-port device between ten notations, as single\n"
+    "entries or tables of up to 100 frequency points, stores and reads data files and\n"
+    "plots one column against frequency or the table on a Smith chart. At \"Filename =\"\n"
+    "a Touchstone file (.s1p, .s2p, ...) is read too, and a table stored under a name\n"
+    "ending in .s1p or .csv is written as Touchstone or CSV.\n"
+    "\n"
+    "  FILE...            names taken in order for blank answers to \"Filename =\"\n"
+    "  --plot-png=FILE    write each plot as a 640x400 PNG picture: FILE, then FILE-2, ...\n"
+    "  --smith            plot (1) draws the table's Smith chart against 50 ohms, with the\n"
+    "                     first, last and best-matched points marked and their values\n"
+    "  --display=WHEN     show plots in the terminal: auto (default), terminal or none\n"
+    "  -h, --help         show this help and exit\n"
+    "  --version          show the version and exit\n"
+    "\n"
+    "Converter (no dialogue): every point of INPUT, a Touchstone file or a data file,\n"
+    "converted into the notations O1 and O2 and written as CSV to standard output:\n"
+    "  --to=O1[,O2]       output notation codes 1-10 (O2 defaulted when left out):\n"
+    "                     1 S11 dB/deg, 2 S11 abs/deg, 3 Z ohm/deg, 4 Y mS/deg,\n"
+    "                     5 R/X ohm, 6 G/B mS, 7 Rp ohm/Cp pF, 8 Rs ohm/Ls nH,\n"
+    "                     9 VSWR/deg, 10 reflection against Zo abs/deg\n"
+    "  --zo=OHMS          the other reference impedance Zo, needed for code 10\n"
+    "  --output=FILE      write to FILE instead (a new file; .s1p gives Touchstone)\n"
+    "Exit status: 0 converted, 1 input not readable (message names file and line),\n"
+    "2 bad option or code. Example: kelmora --to=8 measurement.s1p > rs-ls.csv\n";
+
+// The texts of the Smith chart's text column (printf formats where numbers go in).
+inline constexpr std::string_view SMITH_HEADING = "Smith chart, Zo = 50 Ohm";
+inline constexpr std::string_view SMITH_NO_POINTS = "No points";
+inline constexpr const char* SMITH_ONE_POINT = "1 point at %s %cHz";
+inline constexpr const char* SMITH_POINT_COUNT = "%d points";
+inline constexpr const char* SMITH_RANGE = "%s to %s %cHz";
+inline constexpr const char* SMITH_FIRST = "%c First  %s %cHz";
+inline constexpr const char* SMITH_LAST = "%c Last   %s %cHz";
+inline constexpr const char* SMITH_BEST = "%c Best match %s %cHz";
+inline constexpr const char* SMITH_IMPEDANCE = "  %s %c j%s Ohm";
+inline constexpr const char* SMITH_MATCH = "  |S11| %s  VSWR %s";
+inline constexpr std::string_view SMITH_INFINITE_VSWR = "inf";
+
+// Shown on a terminal too small for the plot, above the question after the plot.
+inline constexpr std::string_view TERMINAL_TOO_SMALL =
+    "The terminal is too small for the plot: it needs 80 columns and 24 lines. "
+    "--plot-png=FILE writes the plot as a picture.";
+
+}  // namespace kelmora
