@@ -11,7 +11,6 @@ namespace {
 ConversionSettings benchSettings() {
     ConversionSettings s;
     s.frequencyFactor = 1.0f;
-    s.degPerRad = DEG_PER_RAD;
     s.otherReference = 75.0f;
     return s;
 }
@@ -25,9 +24,9 @@ void BM_ConvertPoint(benchmark::State& state) {
     for (auto _ : state) {
         for (int16_t in = 1; in <= 10; ++in) {
             for (int16_t out = 1; out <= 10; ++out) {
-                const InternalPair z = convertInput(1.5f, v1, v2, in, settings);
-                const ValuePair a = convertOutput(1.5f, z.r, z.x, out, settings);
-                const ValuePair b = convertOutput(1.5f, z.r, z.x, int16_t(11 - out), settings);
+                const InternalPair z = convertInput(1.5f, v1, v2, notationOf(in), settings);
+                const ValuePair a = convertOutput(1.5f, z.r, z.x, notationOf(out), settings);
+                const ValuePair b = convertOutput(1.5f, z.r, z.x, notationOf(int16_t(11 - out)), settings);
                 benchmark::DoNotOptimize(a);
                 benchmark::DoNotOptimize(b);
             }
@@ -62,9 +61,9 @@ void BM_PointConvertedAndShown(benchmark::State& state) {
     LineText line;
     for (auto _ : state) {
         const InternalPair z =
-            convertInput(point.frequency, point.value[1], point.value[2], 2, settings);
-        const ValuePair a = convertOutput(point.frequency, z.r, z.x, 3, settings);
-        const ValuePair b = convertOutput(point.frequency, z.r, z.x, 7, settings);
+            convertInput(point.frequency, point.value[1], point.value[2], notationOf(2), settings);
+        const ValuePair a = convertOutput(point.frequency, z.r, z.x, notationOf(3), settings);
+        const ValuePair b = convertOutput(point.frequency, z.r, z.x, notationOf(7), settings);
         point.value[3] = a.value1;
         point.value[4] = a.value2;
         point.value[5] = b.value1;

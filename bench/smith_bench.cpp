@@ -28,7 +28,6 @@ struct BenchChart {
         run.outputFormat2 = 1;
         run.unitLetter = 'M';
         run.settings.frequencyFactor = 0.001f;
-        run.settings.degPerRad = DEG_PER_RAD;
         run.pointCount = MAX_POINTS;
         for (int i = 1; i <= MAX_POINTS; ++i) {
             TablePoint& point = table->point[size_t(i)];

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "fuzz_support.hpp"
-#include "textio/answer_fields.hpp"
+#include "fields/answer_fields.hpp"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <string>
 #include <string_view>
 
-#include "convert/formats.hpp"
+#include "convert/notations.hpp"
 #include "fuzz_support.hpp"
 #include "records/run_state.hpp"
-#include "textio/console.hpp"
-#include "textio/data_file.hpp"
-#include "textio/line_sink.hpp"
-#include "textio/line_source.hpp"
+#include "console/console_lines.hpp"
+#include "datafile/data_file.hpp"
+#include "text/line_sink.hpp"
+#include "text/line_source.hpp"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "dialogue/program.hpp"
+#include "program/program.hpp"
 #include "fuzz_support.hpp"
 
 namespace {

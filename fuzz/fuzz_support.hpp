@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "textio/line_sink.hpp"
+#include "text/line_sink.hpp"
 
 namespace kelmora::fuzzing {
 

@@ -9,14 +9,14 @@
 #include <string>
 #include <string_view>
 
-#include "convert/formats.hpp"
+#include "convert/notations.hpp"
 #include "fuzz_support.hpp"
 #include "records/run_state.hpp"
-#include "textio/line_sink.hpp"
-#include "textio/line_source.hpp"
-#include "textio/touchstone_points.hpp"
-#include "textio/touchstone_read.hpp"
-#include "textio/touchstone_write.hpp"
+#include "text/line_sink.hpp"
+#include "text/line_source.hpp"
+#include "exchange/touchstone_points.hpp"
+#include "exchange/touchstone_read.hpp"
+#include "exchange/touchstone_write.hpp"
 
 namespace {
 
@@ -57,7 +57,6 @@ void readAs(std::string_view bytes, std::string_view name) {
     TouchstoneReader reader(lines, name);
     TouchstoneRecord record;
     RunState run;
-    run.settings.degPerRad = DEG_PER_RAD;
     auto table = std::make_unique<PointTable>();
     bool increasing = true;
     ReadStatus status = ReadStatus::Accepted;

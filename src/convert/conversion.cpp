@@ -24,7 +24,6 @@
 #include <cfloat>
 #include <cmath>
 
-#include "convert/notations.hpp"
 
 namespace kelmora {
 namespace {
@@ -56,7 +55,7 @@ T phaseAngleT(T y, T x) {
 template <typename T>
 Pair<T> changeReferenceT(T magnitude, T angle, int direction, const ConversionSettings& s) {
     const T zo = T(s.otherReference);
-    const T theta = angle / T(s.degPerRad);
+    const T theta = angle / T(DEG_PER_RAD);
     const T p = zo + T(SYSTEM_REFERENCE);
     const T q = T(direction) * (T(SYSTEM_REFERENCE) - zo);
     const T u = magnitude * std::cos(theta);
@@ -84,69 +83,78 @@ Pair<T> cleanT(Pair<T> z) {
     return z;
 }
 
+// The pair of an input before any clean-up.
 template <typename T>
-Pair<T> inputT(float frequency, T v1, T v2, int16_t format, const ConversionSettings& s) {
+Pair<T> rawInputT(float frequency, T v1, T v2, Notation notation, const ConversionSettings& s) {
     const T omega = omegaOf<T>(frequency, s);
-    const T deg = T(s.degPerRad);
-    switch (format) {
-        case 6: {
+    const T deg = T(DEG_PER_RAD);
+    switch (notation) {
+        case Notation::ConductanceSusceptance: {
             const T d = v1 * v1 + v2 * v2;
             if (d == T(0)) return {T(INFINITE_MARK), T(INFINITE_MARK)};
             return {T(1000) * v1 / d, -(T(1000) * v2) / d};
         }
-        case 7: {
+        case Notation::ParallelRC: {
             const T g = T(1) / v1;
             if (std::isinf(g)) return {T(0), T(0)};
             const T bp = omega * v2 * T(1e-12f);
             const T d = bp * bp + g * g;
             return {g / d, -bp / d};
         }
-        case 8:
+        case Notation::SeriesRL:
             return {v1, omega * v2 * T(1e-9f)};
-        case 3: {
+        case Notation::ImpedancePolar: {
             const T theta = v2 / deg;
-            return cleanT<T>({v1 * std::cos(theta), v1 * std::sin(theta)});
+            return {v1 * std::cos(theta), v1 * std::sin(theta)};
         }
-        case 4: {
+        case Notation::AdmittancePolar: {
             if (v1 == T(0)) return {T(INFINITE_MARK), T(INFINITE_MARK)};
             const T theta = v2 / deg;
-            return cleanT<T>({T(1000) * std::cos(theta) / v1, -(T(1000) * std::sin(theta)) / v1});
+            return {T(1000) * std::cos(theta) / v1, -(T(1000) * std::sin(theta)) / v1};
         }
-        case 1:
-            return cleanT(reflectionToImpedanceT(std::pow(T(10), v1 / T(20)), v2 / deg));
-        case 2:
-            return cleanT(reflectionToImpedanceT(v1, v2 / deg));
-        case 9:
-            return cleanT(reflectionToImpedanceT((v1 - T(1)) / (v1 + T(1)), v2 / deg));
-        case 10: {
+        case Notation::S11Decibel:
+            return reflectionToImpedanceT(std::pow(T(10), v1 / T(20)), v2 / deg);
+        case Notation::S11Magnitude:
+            return reflectionToImpedanceT(v1, v2 / deg);
+        case Notation::VswrAngle:
+            return reflectionToImpedanceT((v1 - T(1)) / (v1 + T(1)), v2 / deg);
+        case Notation::OtherReference: {
             const Pair<T> g = changeReferenceT(v1, v2, -1, s);
-            return cleanT(reflectionToImpedanceT(g.a, g.b));
+            return reflectionToImpedanceT(g.a, g.b);
         }
-        default:  // 5, and every code outside 1..10
-            return {v1, v2};
+        case Notation::ResistanceReactance:
+            break;
     }
+    return {v1, v2};  // R/X, and every code outside 1..10
+}
+
+// The input pair cleaned up where the catalogue says so (the reflection and polar notations).
+template <typename T>
+Pair<T> inputT(float frequency, T v1, T v2, Notation notation, const ConversionSettings& s) {
+    const Pair<T> z = rawInputT(frequency, v1, v2, notation, s);
+    return cleanedOnInput(codeOf(notation)) ? cleanT(z) : z;
 }
 
 template <typename T>
-Pair<T> reflectionOutputT(T r, T x, int16_t format, const ConversionSettings& s) {
-    const T deg = T(s.degPerRad);
+Pair<T> reflectionOutputT(T r, T x, Notation notation, const ConversionSettings& s) {
+    const T deg = T(DEG_PER_RAD);
     const T num = (r - T(SYSTEM_REFERENCE)) * (r - T(SYSTEM_REFERENCE)) + x * x;
     const T den = (r + T(SYSTEM_REFERENCE)) * (r + T(SYSTEM_REFERENCE)) + x * x;
     const T m = den == T(0) ? T(INFINITY) : std::sqrt(num / den);
     T a = (phaseAngleT(x, r - T(SYSTEM_REFERENCE)) - phaseAngleT(x, r + T(SYSTEM_REFERENCE))) * deg;
     if (a > T(180)) a = a - T(360);
-    switch (format) {
-        case 1:
+    switch (notation) {
+        case Notation::S11Decibel:
             if (m == T(0)) return {-T(INFINITE_MARK), a};
             if (std::isinf(m)) return {T(INFINITE_MARK), a};
             return {T(20) * std::log10(m), a};
-        case 2:
+        case Notation::S11Magnitude:
             return {m, a};
-        case 9:
+        case Notation::VswrAngle:
             if (m == T(1)) return {T(INFINITE_VSWR), a};
             if (std::isinf(m)) return {T(-1), a};
             return {(T(1) + m) / (T(1) - m), a};
-        default: {  // 10
+        default: {  // Notation::OtherReference
             Pair<T> g;
             const T zo = T(s.otherReference);
             if (x == T(0) && r == -zo && zo != T(0)) {
@@ -167,18 +175,18 @@ Pair<T> reflectionOutputT(T r, T x, int16_t format, const ConversionSettings& s)
 }
 
 template <typename T>
-Pair<T> outputT(float frequency, T r, T x, int16_t format, const ConversionSettings& s) {
+Pair<T> outputT(float frequency, T r, T x, Notation notation, const ConversionSettings& s) {
     const T omega = omegaOf<T>(frequency, s);
-    const T deg = T(s.degPerRad);
+    const T deg = T(DEG_PER_RAD);
     const T sq = r * r + x * x;
     const T bm = sq == T(0) ? T(INFINITE_MARK) : -(T(1000) * x) / sq;
-    switch (format) {
-        case 6: {
+    switch (notation) {
+        case Notation::ConductanceSusceptance: {
             T g = sq == T(0) ? T(INFINITE_MARK) : T(1000) * r / sq;
             if (g < T(MILLISIEMENS_CLEAN_LIMIT)) g = T(0);
             return {g, std::fabs(bm) < T(MILLISIEMENS_CLEAN_LIMIT) ? T(0) : bm};
         }
-        case 7: {
+        case Notation::ParallelRC: {
             T rp = T(0);
             if (r != T(0)) {
                 rp = sq / r;
@@ -188,23 +196,24 @@ Pair<T> outputT(float frequency, T r, T x, int16_t format, const ConversionSetti
             const T cp = bm * T(1e9f) / omega;
             return {rp, std::fabs(cp) < T(PICOFARAD_CLEAN_LIMIT) ? T(0) : cp};
         }
-        case 8:
+        case Notation::SeriesRL:
             return {r, x * T(1e9f) / omega};
-        case 3:
+        case Notation::ImpedancePolar:
             return {std::sqrt(sq), phaseAngleT(x, r) * deg};
-        case 4: {
+        case Notation::AdmittancePolar: {
             T y = sq == T(0) ? T(INFINITE_MARK) : T(1000) / std::sqrt(sq);
             if (y < T(MILLISIEMENS_CLEAN_LIMIT)) y = T(0);
             return {y, phaseAngleT(-x, r) * deg};
         }
-        case 1:
-        case 2:
-        case 9:
-        case 10:
-            return reflectionOutputT(r, x, format, s);
-        default:  // 5, and every code outside 1..10
-            return {r, x};
+        case Notation::S11Decibel:
+        case Notation::S11Magnitude:
+        case Notation::VswrAngle:
+        case Notation::OtherReference:
+            return reflectionOutputT(r, x, notation, s);
+        case Notation::ResistanceReactance:
+            break;
     }
+    return {r, x};  // R/X, and every code outside 1..10
 }
 
 bool isFinitePair(Pair<float> p) { return std::isfinite(p.a) && std::isfinite(p.b); }
@@ -242,20 +251,20 @@ InternalPair cleanInternalPair(InternalPair pair) {
     return {z.a, z.b};
 }
 
-InternalPair convertInput(float frequency, float value1, float value2, int16_t format,
+InternalPair convertInput(float frequency, float value1, float value2, Notation notation,
                           const ConversionSettings& settings) {
-    const Pair<float> z = inputT<float>(frequency, value1, value2, format, settings);
+    const Pair<float> z = inputT<float>(frequency, value1, value2, notation, settings);
     if (isFinitePair(z)) return {z.a, z.b};
-    const Pair<double> wide = inputT<double>(frequency, value1, value2, format, settings);
+    const Pair<double> wide = inputT<double>(frequency, value1, value2, notation, settings);
     return {toFiniteFloat(wide.a, INFINITE_MARK), toFiniteFloat(wide.b, INFINITE_MARK)};
 }
 
-ValuePair convertOutput(float frequency, float r, float x, int16_t format,
+ValuePair convertOutput(float frequency, float r, float x, Notation notation,
                         const ConversionSettings& settings) {
-    const Pair<float> v = outputT<float>(frequency, r, x, format, settings);
+    const Pair<float> v = outputT<float>(frequency, r, x, notation, settings);
     if (isFinitePair(v)) return {v.a, v.b};
-    const Pair<double> wide = outputT<double>(frequency, r, x, format, settings);
-    const float infinite1 = format == 9 ? INFINITE_VSWR : INFINITE_MARK;
+    const Pair<double> wide = outputT<double>(frequency, r, x, notation, settings);
+    const float infinite1 = notation == Notation::VswrAngle ? INFINITE_VSWR : INFINITE_MARK;
     return {toFiniteFloat(wide.a, infinite1), toFiniteFloat(wide.b, INFINITE_MARK)};
 }
 

@@ -3,14 +3,14 @@
 
 #include <cstdint>
 
+#include "convert/notations.hpp"
 
 namespace kelmora {
 
 // The values the conversions read besides their arguments; the dialogue and the file reader
-// set them.
+// set them. (Degrees per radian are the constant DEG_PER_RAD.)
 struct ConversionSettings {
     float frequencyFactor = 0.0f;  // 0.001 for MHz, 1.0 for GHz: frequency x factor is GHz
-    float degPerRad = 0.0f;        // DEG_PER_RAD once the run has started
     float otherReference = 0.0f;   // the other reference impedance Zo in ohms; 0 when not asked
 };
 
@@ -55,14 +55,14 @@ InternalPair reflectionToImpedance(float magnitude, float theta);
 // R below 1e-5 (every negative R) becomes 0; X of magnitude below 1e-5 becomes 0.
 InternalPair cleanInternalPair(InternalPair pair);
 
-// The internal pair of an input pair in notation `format` at `frequency` (as typed).
-// Always finite for finite arguments: see conversion.cpp for the stand-ins.
-InternalPair convertInput(float frequency, float value1, float value2, int16_t format,
+// The internal pair of an input pair in `notation` at `frequency` (as typed). Always finite
+// for finite arguments: see conversion.cpp for the stand-ins.
+InternalPair convertInput(float frequency, float value1, float value2, Notation notation,
                           const ConversionSettings& settings);
 
-// The pair in notation `format` of the internal pair (r, x) at `frequency` (as typed).
-// Always finite for finite arguments: see conversion.cpp for the stand-ins.
-ValuePair convertOutput(float frequency, float r, float x, int16_t format,
+// The pair in `notation` of the internal pair (r, x) at `frequency` (as typed). Always finite
+// for finite arguments: see conversion.cpp for the stand-ins.
+ValuePair convertOutput(float frequency, float r, float x, Notation notation,
                         const ConversionSettings& settings);
 
 }  // namespace kelmora

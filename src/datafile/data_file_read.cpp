@@ -62,7 +62,7 @@ void storeHeader(const Header& header, RunState& run) {
     run.outputFormat2 = header.outputFormat2;
     run.unitLetter = header.unitLetter;
     run.settings.frequencyFactor = header.frequencyFactor;
-    run.pointCount = header.pointCount;
+    setPointCount(run, header.pointCount);
     run.hasOtherReference = header.hasOtherReference;
     run.settings.otherReference = header.otherReference;
 }

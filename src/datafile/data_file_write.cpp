@@ -76,7 +76,7 @@ int writeOverflowReport(std::ostream& report, std::string_view name, const RunSt
     // Of a point's fields only the frequency can overflow: a value field's general notation
     // is at most 11 characters for 4 digits (-9999.5 carried to "-10000.    ") and at most
     // 10 for 3, within the 12 and 11 of the layout.
-    const int count = heldPoints(run);
+    const int count = run.pointCount;
     for (int i = 1; i <= count; ++i) {
         if (fixedOverflows(table.point[size_t(i)].frequency, TABLE_FREQUENCY_FIELD)) {
             list.next() << OVERFLOW_POINT << i << OVERFLOW_FREQUENCY;
@@ -101,13 +101,12 @@ void putDataFileLines(LineSink& sink, const RunState& run, const PointTable& tab
     buildDashLine(line);
     sink.put(line.view());
     // The point lines are one run whose end closes the current line: with no points that
-    // line is empty. Only points of the table are ever read.
-    const int count = std::min<int>(run.pointCount, MAX_POINTS);
-    for (int i = 1; i <= count; ++i) {
+    // line is empty.
+    for (int i = 1; i <= run.pointCount; ++i) {
         buildTableLine(line, i, table.point[size_t(i)]);
         sink.put(line.view());
     }
-    if (count <= 0) sink.put("");
+    if (run.pointCount == 0) sink.put("");
 }
 
 ReadStatus writeDataFile(DataFile& file, Console& console, const RunState& run,

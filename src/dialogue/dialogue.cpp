@@ -21,13 +21,12 @@ bool formatsAcceptable(int16_t input, int16_t output1, int16_t output2) {
 
 DialogueState startState(Session& s) {
     setVideoMode(s.screen, TEXT_MODE);
-    s.run.settings.degPerRad = DEG_PER_RAD;
     showBanner(s.console);
     return DialogueState::SourceQuestion;
 }
 
 DialogueState sourceQuestionState(Session& s) {
-    s.run.hasTitle = 0;
+    s.run.hasTitle = false;
     int16_t answer[3] = {};
     if (askIntegers(s, Q_SOURCE, answer, AtEndOfInput::StopsRun) != ReadStatus::Accepted)
         return DialogueState::SourceQuestion;
@@ -38,6 +37,7 @@ DialogueState sourceQuestionState(Session& s) {
 
 DialogueState newDataState(Session& s) {
     s.run.editChoice = EDIT_NEW_TABLE;
+    s.run.lineEntry = LineEntry::NewTable;
     showNotationList(s.console, true);
     return DialogueState::FormatsQuestion;
 }
@@ -146,6 +146,7 @@ DialogueState tableEntryState(Session& s) {
     showIndentedLine(s.console, TABLE_ENTRY_LINE);
     s.run.currentLine = 1;
     s.run.editChoice = EDIT_NEW_TABLE;
+    s.run.lineEntry = LineEntry::NewTable;
     return DialogueState::LineEntry;
 }
 
@@ -161,12 +162,12 @@ DialogueState linePromptState(Session& s) {
     showLinePrompt(s.console, r.currentLine);
     if (readPointLine(s, r.currentLine) != ReadStatus::Accepted) return DialogueState::LinePrompt;
     if (s.table.point[size_t(r.currentLine)].frequency == END_MARK) {
-        r.pointCount = int16_t(r.currentLine - 1);
+        setPointCount(r, r.currentLine - 1);
         return DialogueState::ShowTable;
     }
-    if (r.editChoice < EDIT_NEW_TABLE) return DialogueState::ShowTable;
+    if (r.lineEntry == LineEntry::OneLine) return DialogueState::ShowTable;
     if (r.currentLine >= MAX_POINTS) {
-        r.pointCount = MAX_POINTS;
+        setPointCount(r, MAX_POINTS);
         return DialogueState::ShowTable;
     }
     ++r.currentLine;
@@ -296,7 +297,7 @@ void convertPoint(Session& s, int pointNumber) {
 
 void showTable(Session& s, bool converted) {
     LineText line;
-    if (s.run.hasTitle == 1) {
+    if (s.run.hasTitle) {
         showLine(s.console, EMPTY_OUTPUT_LINE);
         buildTitleLine(line, s.run);
         showLine(s.console, line.view());
@@ -321,7 +322,7 @@ void askTitle(Session& s) {
     // Unguarded: any line is a title; the end of input is the fatal report.
     showTitleQuestion(s.console);
     readText(s.console, s.run.title.data(), TITLE_LENGTH, false);
-    s.run.hasTitle = 1;
+    s.run.hasTitle = true;
 }
 
 DialogueState stepDialogue(Session& s, DialogueState state) {

@@ -33,7 +33,7 @@ bool askFileName(Session& s) {
 }  // namespace
 
 DialogueState storeState(Session& s) {
-    if (s.run.hasTitle != 1) askTitle(s);
+    if (!s.run.hasTitle) askTitle(s);
     return DialogueState::StoreFileName;
 }
 
@@ -93,7 +93,7 @@ DialogueState readFileState(Session& s) {
     }
     const ReadStatus read = readDataFile(s.file, s.console, s.run, s.table);
     if (read != ReadStatus::Accepted) fatalError(s.console, read, OPERATION_READ, s.file.name);
-    s.run.hasTitle = 1;
+    s.run.hasTitle = true;
     showTable(s, false);
     return DialogueState::ResultMenu;
 }

@@ -25,7 +25,7 @@ void addLine(Session& s, int16_t line) {
     for (int j = r.pointCount; j >= line; --j) {
         copyPrimary(s.table.point[size_t(j + 1)], s.table.point[size_t(j)]);
     }
-    ++r.pointCount;
+    setPointCount(r, r.pointCount + 1);
 }
 
 void deleteLine(Session& s, int16_t line) {
@@ -33,7 +33,7 @@ void deleteLine(Session& s, int16_t line) {
     for (int j = line; j <= r.pointCount - 1; ++j) {
         copyPrimary(s.table.point[size_t(j)], s.table.point[size_t(j + 1)]);
     }
-    --r.pointCount;
+    setPointCount(r, r.pointCount - 1);
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ DialogueState selectOtherOutputFormats(Session& s) {
 
 DialogueState changeMenuState(Session& s) {
     RunState& r = s.run;
-    showChangeMenu(s.console, r.hasTitle == 1);
+    showChangeMenu(s.console, r.hasTitle);
     int16_t choice[3] = {};
     if (askIntegers(s, Q_CHANGE_MENU, choice, AtEndOfInput::StopsRun) != ReadStatus::Accepted) {
         return DialogueState::ChangeMenu;
@@ -80,6 +80,7 @@ DialogueState changeMenuState(Session& s) {
         return DialogueState::ShowTable;
     }
     if (r.editChoice != EDIT_CHANGE) addLine(s, line[0]);
+    r.lineEntry = LineEntry::OneLine;
     return DialogueState::LineEntry;
 }
 

@@ -37,7 +37,7 @@ void takeTitle(RunState& run, const TouchstoneHeader& header, std::string_view n
     const std::string_view title = touchstoneTitle(header, name);
     run.title.fill(' ');
     title.copy(run.title.data(), std::min(title.size(), run.title.size()));
-    run.hasTitle = 1;
+    run.hasTitle = true;
 }
 
 }  // namespace
@@ -52,9 +52,9 @@ DialogueState readTouchstoneState(Session& s) {
     const long records = check.records;
     const long step = (records + MAX_POINTS - 1) / MAX_POINTS;
     RunState& r = s.run;
-    r.pointCount = takeRecords(s, step);
+    setPointCount(r, takeRecords(s, step));
     const TouchstoneNotation notation = touchstoneNotation(header);
-    r.inputFormat = notation.code;
+    r.inputFormat = codeOf(notation.notation);
     chooseUnit(r, notation.unitLetter);
     takeTitle(r, header, s.file.name);
     closeDataFile(s.file);

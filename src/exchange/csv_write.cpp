@@ -68,7 +68,7 @@ void writeCsvTable(LineSink& sink, const RunState& run, const PointTable& table)
     }
     putCsvRow(sink, fields, CSV_MAX_FIELDS);
 
-    const int count = heldPoints(run);
+    const int count = run.pointCount;
     for (int i = 1; i <= count; ++i) {
         const TablePoint& point = table.point[size_t(i)];
         char number[8];

@@ -71,17 +71,20 @@ Complex portOneValue(const TouchstoneHeader& header, const TouchstoneRecord& rec
 }  // namespace
 
 TouchstoneNotation touchstoneNotation(const TouchstoneHeader& header) {
-    TouchstoneNotation notation{5, header.hertzPerUnit == 1e9 ? 'G' : 'M'};
+    TouchstoneNotation notation{Notation::ResistanceReactance,
+                                header.hertzPerUnit == 1e9 ? 'G' : 'M'};
     switch (header.parameter) {
         case TouchstoneParameter::S:
             if (header.reference[0] == double(SYSTEM_REFERENCE)) {
-                notation.code = header.format == TouchstoneFormat::DecibelAngle ? 1 : 2;
+                notation.notation = header.format == TouchstoneFormat::DecibelAngle
+                                        ? Notation::S11Decibel
+                                        : Notation::S11Magnitude;
             }
             break;
         case TouchstoneParameter::Z:
             break;
         case TouchstoneParameter::Y:
-            notation.code = 6;
+            notation.notation = Notation::ConductanceSusceptance;
             break;
     }
     return notation;
@@ -96,8 +99,9 @@ TouchstonePoint touchstonePoint(const TouchstoneHeader& header, const Touchstone
                                   : record.frequency / toMegahertz);
 
     const TouchstoneNotation notation = touchstoneNotation(header);
-    if (notation.code == 1 ||
-        (notation.code == 2 && header.format != TouchstoneFormat::RealImaginary)) {
+    if (notation.notation == Notation::S11Decibel ||
+        (notation.notation == Notation::S11Magnitude &&
+         header.format != TouchstoneFormat::RealImaginary)) {
         point.value1 = bounded(record.pair[0][0]);
         point.value2 = bounded(record.pair[0][1]);
         return point;
@@ -108,17 +112,15 @@ TouchstonePoint touchstonePoint(const TouchstoneHeader& header, const Touchstone
         point.value1 = point.value2 = INFINITE_MARK;
         return point;
     }
-    switch (notation.code) {
-        case 2:
-            point.value1 = bounded(std::abs(value));
-            point.value2 = bounded(std::arg(value) * 180.0 / PI);
-            return point;
-        case 6:
-            point.value1 = bounded(1000.0 * value.real());
-            point.value2 = bounded(1000.0 * value.imag());
-            return point;
-        default:
-            break;
+    if (notation.notation == Notation::S11Magnitude) {
+        point.value1 = bounded(std::abs(value));
+        point.value2 = bounded(std::arg(value) * 180.0 / PI);
+        return point;
+    }
+    if (notation.notation == Notation::ConductanceSusceptance) {
+        point.value1 = bounded(1000.0 * value.real());
+        point.value2 = bounded(1000.0 * value.imag());
+        return point;
     }
     Complex z = value;
     if (header.parameter == TouchstoneParameter::S) {

@@ -4,13 +4,14 @@
 
 #include <cstdint>
 
+#include "convert/notations.hpp"
 #include "exchange/touchstone_read.hpp"
 
 namespace kelmora {
 
 // The notation and frequency unit the points of a file take in the table.
 struct TouchstoneNotation {
-    int16_t code;     // 1 (S in dB), 2 (S magnitude), 5 (R/X in ohms) or 6 (G/B in mS)
+    Notation notation;  // S11 in dB, S11 magnitude, R/X in ohms or G/B in mS
     char unitLetter;  // 'G' for a file in GHz, 'M' for one in Hz, kHz or MHz
 };
 

@@ -19,7 +19,7 @@ void putTouchstoneHeader(LineSink& sink, std::string_view title, char unitLetter
 
 void putTouchstonePoint(LineSink& sink, float frequency, InternalPair z,
                         const ConversionSettings& settings) {
-    const ValuePair s11 = convertOutput(frequency, z.r, z.x, 2, settings);
+    const ValuePair s11 = convertOutput(frequency, z.r, z.x, Notation::S11Magnitude, settings);
     const ExchangeNumber numbers[3] = {ExchangeNumber(frequency), ExchangeNumber(s11.value1),
                                        ExchangeNumber(s11.value2)};
     char line[3 * EXCHANGE_NUMBER_CAPACITY + 2];
@@ -35,7 +35,7 @@ void putTouchstonePoint(LineSink& sink, float frequency, InternalPair z,
 
 void writeTouchstoneTable(LineSink& sink, const RunState& run, const PointTable& table) {
     putTouchstoneHeader(sink, std::string_view(run.title.data(), run.title.size()), run.unitLetter);
-    const int count = heldPoints(run);
+    const int count = run.pointCount;
     for (int i = 1; i <= count; ++i) {
         putTouchstonePoint(sink, table.point[size_t(i)].frequency, pointImpedance(run, table, i),
                            run.settings);

@@ -92,7 +92,7 @@ public:
     void point(const RunState& run, float frequency, float value1, float value2,
                const ConversionSettings& input, const ConversionSettings& output) {
         if (touchstone_) {
-            const InternalPair z = convertInput(frequency, value1, value2, run.inputFormat, input);
+            const InternalPair z = convertInput(frequency, value1, value2, notationOf(run.inputFormat), input);
             putTouchstonePoint(sink_, frequency, z, output);
             return;
         }
@@ -158,7 +158,6 @@ struct Conversion {
 // The settings of the outputs: the unit's frequency factor, --zo.
 ConversionSettings outputSettings(const RunState& run, const ConverterOptions& options) {
     ConversionSettings settings = run.settings;
-    settings.degPerRad = DEG_PER_RAD;
     settings.otherReference = options.otherReference;
     return settings;
 }
@@ -179,7 +178,7 @@ int convertTouchstone(const Conversion& c) {
     }
     RunState run;
     const TouchstoneNotation notation = touchstoneNotation(check.header);
-    run.inputFormat = notation.code;
+    run.inputFormat = codeOf(notation.notation);
     chooseUnit(run, notation.unitLetter);
     chooseOutputs(run, c.options);
     const ConversionSettings settings = outputSettings(run, c.options);
@@ -205,7 +204,6 @@ int convertDataFile(const Conversion& c) {
     }
     // The input pair is read against the file's own other reference.
     ConversionSettings input = run.settings;
-    input.degPerRad = DEG_PER_RAD;
     chooseOutputs(run, c.options);
     const ConversionSettings output = outputSettings(run, c.options);
     c.writer.begin(run, std::string_view(run.title.data(), run.title.size()));

@@ -24,7 +24,7 @@ void scalingPass(PlotScaling& scaling, const RunState& run, const PointTable& ta
     scaling.ymin = 1e12f;
     scaling.ymax = -1e-12f;
     const float factor = float(std::pow(10.0, scaling.scaleExponent));
-    const int count = heldPoints(run);
+    const int count = run.pointCount;
     scaling.plottedCount = 0;
     for (int i = 1; i <= count; ++i) {
         const TablePoint& point = table.point[size_t(i)];
@@ -41,7 +41,7 @@ void scalingPass(PlotScaling& scaling, const RunState& run, const PointTable& ta
 }
 
 bool columnHasNonZero(const RunState& run, const PointTable& table) {
-    const int count = heldPoints(run);
+    const int count = run.pointCount;
     for (int i = 1; i <= count; ++i) {
         const TablePoint& point = table.point[size_t(i)];
         if (plotted(point, run.plotColumn) && columnValue(point, run.plotColumn) != 0.0f) {

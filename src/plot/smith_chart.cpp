@@ -148,7 +148,7 @@ void drawSmithGrid(GraphicsScreen& screen) {
 
 void drawSmithCurve(GraphicsScreen& screen, const RunState& run, const PointTable& table,
                     int best) {
-    const int count = heldPoints(run);
+    const int count = run.pointCount;
     if (count == 0) return;
     Pixel previous{};
     for (int i = 1; i <= count; ++i) {

@@ -10,7 +10,7 @@ Reflection pointReflection(const RunState& run, const PointTable& table, int i) 
 }
 
 int bestMatchedPoint(const RunState& run, const PointTable& table) {
-    const int count = heldPoints(run);
+    const int count = run.pointCount;
     int best = 0;
     float lowest = 0.0f;
     for (int i = 1; i <= count; ++i) {

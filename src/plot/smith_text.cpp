@@ -92,7 +92,7 @@ void pointLines(TextColumn& column, const RunState& run, const PointTable& table
 void drawSmithText(GraphicsScreen& screen, const RunState& run, const PointTable& table,
                    int best) {
     TextColumn column{screen};
-    if (run.hasTitle != 0) {
+    if (run.hasTitle) {
         const std::string_view title(run.title.data(), run.title.size());
         for (int k = 0; k < TITLE_LINES; ++k) {
             const size_t from = size_t(k * SMITH_TEXT_COLUMNS);
@@ -106,7 +106,7 @@ void drawSmithText(GraphicsScreen& screen, const RunState& run, const PointTable
     }
     column.line(SMITH_HEADING);
 
-    const int count = heldPoints(run);
+    const int count = run.pointCount;
     if (count == 0) {
         column.line(SMITH_NO_POINTS);
         return;

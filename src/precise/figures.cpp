@@ -39,8 +39,8 @@ inline constexpr std::array<NamedFigure, 16> FIGURE_NAMES = {{
     {"y", Figure::YMagnitude},
 }};
 
-// The two figures of each notation code 1 to 10, in the order of its headings.
-inline constexpr std::array<std::array<Figure, 2>, 10> NOTATION_FIGURES = {{
+// The two figures of each notation, by code 1 to 10, in the order of its headings.
+inline constexpr std::array<std::array<Figure, 2>, FORMAT_COUNT> NOTATION_FIGURES = {{
     {Figure::S11Decibel, Figure::S11Angle},
     {Figure::S11Magnitude, Figure::S11Angle},
     {Figure::ZMagnitude, Figure::ZAngle},
@@ -52,6 +52,14 @@ inline constexpr std::array<std::array<Figure, 2>, 10> NOTATION_FIGURES = {{
     {Figure::Vswr50, Figure::S11Angle},
     {Figure::GammaZoMagnitude, Figure::GammaZoAngle},
 }};
+
+}  // namespace
+
+std::array<Figure, 2> notationFigures(Notation notation) {
+    return NOTATION_FIGURES[size_t(codeOf(notation) - 1)];
+}
+
+namespace {
 
 std::string_view trimmedItem(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -247,8 +255,8 @@ std::optional<std::vector<Figure>> parseFigureList(std::string_view text) {
         int code = 0;
         const auto result = std::from_chars(item.data(), item.data() + item.size(), code);
         if (!item.empty() && result.ec == std::errc() && result.ptr == item.data() + item.size()) {
-            if (code < 1 || code > int(NOTATION_FIGURES.size())) return std::nullopt;
-            for (Figure f : NOTATION_FIGURES[size_t(code - 1)]) figures.push_back(f);
+            if (!isKnownFormat(code)) return std::nullopt;
+            for (Figure f : notationFigures(notationOf(code))) figures.push_back(f);
         } else if (const std::optional<Figure> named = figureOfName(item)) {
             figures.push_back(*named);
         } else {

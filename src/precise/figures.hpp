@@ -3,6 +3,7 @@
 // and units, computed in double precision from a point in any form.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "convert/notations.hpp"
 #include "precise/one_port.hpp"
 
 namespace kelmora {
@@ -47,6 +49,9 @@ struct FigureReferences {
     double other = 0.0;                          // Zo of code 10 (--zo); 0 when not given
     double named = DEFAULT_REFERENCE_OHMS;       // of rl, ml, vswr (and the report): --zo or 50
 };
+
+// The two figures of a notation (1 to 10), in the order of its headings.
+std::array<Figure, 2> notationFigures(Notation notation);
 
 // The value of `figure` at a point of a sweep of `form`, by the formulas above, with no
 // clean-up and no stand-in: IEEE infinities and NaNs where the formula gives them.

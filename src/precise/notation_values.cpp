@@ -23,33 +23,34 @@ Complex polarDegrees(double magnitude, double degrees) {
     return {magnitude * std::cos(angle), magnitude * std::sin(angle)};
 }
 
-FormedValue valueOfNotation(int code, double value1, double value2, double frequencyHz,
+FormedValue valueOfNotation(Notation notation, double value1, double value2, double frequencyHz,
                             double otherReference) {
     const double omega = 2.0 * std::numbers::pi * frequencyHz;
-    switch (code) {
-        case 1:
+    switch (notation) {
+        case Notation::S11Decibel:
             return reflection(polarDegrees(std::pow(10.0, value1 / 20.0), value2),
                               DEFAULT_REFERENCE_OHMS);
-        case 2:
+        case Notation::S11Magnitude:
             return reflection(polarDegrees(value1, value2), DEFAULT_REFERENCE_OHMS);
-        case 3:
+        case Notation::ImpedancePolar:
             return impedance(polarDegrees(value1, value2));
-        case 4:
+        case Notation::AdmittancePolar:
             return admittance(polarDegrees(value1 * 1e-3, value2));
-        case 6:
+        case Notation::ConductanceSusceptance:
             return admittance({value1 * 1e-3, value2 * 1e-3});
-        case 7:
+        case Notation::ParallelRC:
             return admittance({1.0 / value1, omega * value2 * 1e-12});
-        case 8:
+        case Notation::SeriesRL:
             return impedance({value1, omega * value2 * 1e-9});
-        case 9:
+        case Notation::VswrAngle:
             return reflection(polarDegrees((value1 - 1.0) / (value1 + 1.0), value2),
                               DEFAULT_REFERENCE_OHMS);
-        case 10:
+        case Notation::OtherReference:
             return reflection(polarDegrees(value1, value2), otherReference);
-        default:  // 5, and any other code
-            return impedance({value1, value2});
+        case Notation::ResistanceReactance:
+            break;
     }
+    return impedance({value1, value2});  // R/X, and any code outside 1..10
 }
 
 }  // namespace kelmora

@@ -2,6 +2,7 @@
 // and the complex value it describes, in double precision and without clean-ups.
 #pragma once
 
+#include "convert/notations.hpp"
 #include "precise/one_port.hpp"
 
 namespace kelmora {
@@ -23,8 +24,8 @@ Complex polarDegrees(double magnitude, double degrees);
 //   3 |Z| ohms/deg and 5 R/X ohms: the impedance; 8 Rs ohms/Ls nH: Rs + j w Ls;
 //   4 |Y| mS/deg and 6 G/B mS: the admittance; 7 Rp ohms/Cp pF: 1/Rp + j w Cp;
 //   10 the reflection against otherReference.
-// Any other code is taken as R/X, as the conversions take it.
-FormedValue valueOfNotation(int code, double value1, double value2, double frequencyHz,
+// A code outside 1..10 is taken as R/X, as the conversions take it.
+FormedValue valueOfNotation(Notation notation, double value1, double value2, double frequencyHz,
                             double otherReference);
 
 }  // namespace kelmora

@@ -3,7 +3,7 @@
 // write them.
 #pragma once
 
-#include <algorithm>
+#include <cassert>
 #include <array>
 #include <cstdint>
 
@@ -29,12 +29,17 @@ struct PointTable {
 
 // The answers to the change menu that the dialogue acts on, as kept in RunState::editChoice.
 // Any value below 0 adds a line, like EDIT_ADD; any value from EDIT_TITLE up gives the title.
+// New data set EDIT_NEW_TABLE, so that the formats step goes on to the unit question.
 inline constexpr int16_t EDIT_CHANGE = 0;     // "Change a line (RET)"
 inline constexpr int16_t EDIT_ADD = 1;        // "add a line (1)"
 inline constexpr int16_t EDIT_DELETE = 2;     // "delete a line (2)"
 inline constexpr int16_t EDIT_FORMATS = 3;    // "select other output formats (3)"
 inline constexpr int16_t EDIT_TITLE = 4;      // "change title (4)"
-inline constexpr int16_t EDIT_NEW_TABLE = 5;  // set by new data: table entry goes on line by line
+inline constexpr int16_t EDIT_NEW_TABLE = 5;  // set by new data
+
+// Where the line entry goes after one line: on to the next point while a new table is typed,
+// back to the table after a line changed or added from the change menu.
+enum class LineEntry : uint8_t { NewTable, OneLine };
 
 // Everything the dialogue knows about the run besides the points.
 struct RunState {
@@ -45,18 +50,20 @@ struct RunState {
     char unitLetter = '\0';         // 'M' for MHz, 'G' for GHz
     ConversionSettings settings;    // frequency factor, degrees per radian, other reference
     int16_t hasOtherReference = 0;  // 1 when the other reference impedance was given
-    int16_t hasTitle = 0;           // 1 when a title line exists
+    bool hasTitle = false;          // a title line exists
     std::array<char, TITLE_LENGTH> title = {};         // the title line, blank padded
     std::array<char, FILE_NAME_LENGTH> fileName = {};  // the file name last asked for
-    int16_t editChoice = 0;   // last change-menu answer; EDIT_NEW_TABLE during new entry
+    int16_t editChoice = 0;   // the last change-menu answer; EDIT_NEW_TABLE after new data
+    LineEntry lineEntry = LineEntry::NewTable;  // whether line entry goes on to the next point
     int16_t currentLine = 0;  // point being entered, or the line given to an edit
     int16_t plotColumn = 0;   // data column chosen for the plot, 1..6
 };
 
-// The points the table holds: pointCount, kept within 0..MAX_POINTS so that a count from
-// outside (a file) can never index past the table.
-inline int heldPoints(const RunState& run) {
-    return std::clamp<int>(run.pointCount, 0, MAX_POINTS);
+// Sets pointCount, which is always within 0..MAX_POINTS: every writer keeps its count within
+// the table (asserted here), so every reader may index points 1..pointCount.
+inline void setPointCount(RunState& run, int count) {
+    assert(count >= 0 && count <= MAX_POINTS && "a point count outside the table");
+    run.pointCount = int16_t(count);
 }
 
 // The internal pair (R, X) of point i, from its input pair by the input conversion.

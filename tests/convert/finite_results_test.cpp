@@ -52,7 +52,7 @@ TEST(ConvertInput, InputsWithoutAFiniteResultGiveTheirStandIns) {
     };
     for (const StandInCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const InternalPair z = convertInput(c.frequency, c.value1, c.value2, c.format,
+        const InternalPair z = convertInput(c.frequency, c.value1, c.value2, notationOf(c.format),
                                             settingsAtGhz(c.otherReference));
         EXPECT_TRUE(showsAs(z.r, c.result1));
         EXPECT_TRUE(showsAs(z.x, c.result2));
@@ -90,7 +90,7 @@ TEST(ConvertOutput, PairsWithoutAFiniteResultGiveTheirStandIns) {
     };
     for (const StandInCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const ValuePair v = convertOutput(c.frequency, c.value1, c.value2, c.format,
+        const ValuePair v = convertOutput(c.frequency, c.value1, c.value2, notationOf(c.format),
                                           settingsAtGhz(c.otherReference));
         EXPECT_TRUE(showsAs(v.value1, c.result1));
         EXPECT_TRUE(showsAs(v.value2, c.result2));
@@ -102,12 +102,12 @@ TEST(ConvertOutput, SquaresBeyondTheFloatRangeStillGiveFiniteReflectionValues) {
     for (int16_t code : {int16_t(1), int16_t(2), int16_t(9), int16_t(10)}) {
         SCOPED_TRACE(code);
         // Magnitude within 1e-18 of 1 at angle 0.
-        const ValuePair v = convertOutput(1.0f, 3e19f, 4e19f, code, s);
+        const ValuePair v = convertOutput(1.0f, 3e19f, 4e19f, notationOf(code), s);
         EXPECT_TRUE(std::isfinite(v.value1));
         EXPECT_EQ(v.value2, 0.0f);
     }
-    EXPECT_NEAR(convertOutput(1.0f, 3e19f, 4e19f, 1, s).value1, 0.0, 1e-6);
-    EXPECT_NEAR(convertOutput(1.0f, 3e19f, 4e19f, 2, s).value1, 1.0, 1e-6);
+    EXPECT_NEAR(convertOutput(1.0f, 3e19f, 4e19f, notationOf(1), s).value1, 0.0, 1e-6);
+    EXPECT_NEAR(convertOutput(1.0f, 3e19f, 4e19f, notationOf(2), s).value1, 1.0, 1e-6);
 }
 
 // Every finite argument in every notation (and codes outside 1..10), at every frequency,
@@ -138,10 +138,10 @@ TEST(FiniteResults, BothConversionsAreFiniteForEveryFiniteArgument) {
                 for (int16_t code = -1; code <= 11; ++code) {
                     for (float a : values) {
                         for (float b : values) {
-                            const InternalPair z = convertInput(f, a, b, code, s);
+                            const InternalPair z = convertInput(f, a, b, notationOf(code), s);
                             check(std::isfinite(z.r) && std::isfinite(z.x), "input", code, f,
                                   factor, zo, a, b);
-                            const ValuePair v = convertOutput(f, a, b, code, s);
+                            const ValuePair v = convertOutput(f, a, b, notationOf(code), s);
                             check(std::isfinite(v.value1) && std::isfinite(v.value2), "output",
                                   code, f, factor, zo, a, b);
                         }

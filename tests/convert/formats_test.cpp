@@ -82,7 +82,6 @@ TEST(AngularFrequency, IsFrequencyTimesFactorTimesOmegaPerGhzAndNeverZero) {
         SCOPED_TRACE(::testing::Message() << c.frequency << " x " << c.factor);
         ConversionSettings s;
         s.frequencyFactor = c.factor;
-        s.degPerRad = DEG_PER_RAD;
         EXPECT_EQ(angularFrequency(c.frequency, s), c.omega);
     }
 }

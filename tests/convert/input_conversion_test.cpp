@@ -27,7 +27,7 @@ void expectInputCases(const InputCase* cases, size_t count) {
         SCOPED_TRACE(::testing::Message()
                      << c.what << ": code " << c.format << ", " << c.value1 << ", " << c.value2
                      << " at " << c.frequency << " GHz, Zo " << c.otherReference);
-        const InternalPair z = convertInput(c.frequency, c.value1, c.value2, c.format,
+        const InternalPair z = convertInput(c.frequency, c.value1, c.value2, notationOf(c.format),
                                             settingsAtGhz(c.otherReference));
         EXPECT_TRUE(showsAs(z.r, c.r));
         EXPECT_TRUE(showsAs(z.x, c.x));
@@ -96,11 +96,11 @@ TEST(ConvertInput, RectangularNotationsAndUnknownCodesAreNotCleaned) {
 TEST(ConvertInput, TheFrequencyUnitEntersThroughTheFactor) {
     ConversionSettings mhz = settingsAtGhz();
     mhz.frequencyFactor = 0.001f;
-    const InternalPair z = convertInput(1000.0f, 10.0f, 1.0f, 8, mhz);
+    const InternalPair z = convertInput(1000.0f, 10.0f, 1.0f, notationOf(8), mhz);
     EXPECT_TRUE(showsAs(z.x, "6.283185"));
     ConversionSettings noUnit = settingsAtGhz();
     noUnit.frequencyFactor = 0.0f;
-    EXPECT_TRUE(showsAs(convertInput(1.0f, 10.0f, 1.0f, 8, noUnit).x, "1e-12"));
+    EXPECT_TRUE(showsAs(convertInput(1.0f, 10.0f, 1.0f, notationOf(8), noUnit).x, "1e-12"));
 }
 
 TEST(ConvertInput, AnglesBeyondATurnNegativeMagnitudesAndPositiveDecibelsFollowTheFormulas) {
@@ -124,7 +124,7 @@ TEST(ConvertInput, AnglesBeyondATurnNegativeMagnitudesAndPositiveDecibelsFollowT
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << "code " << c.format << ", " << c.value1 << ", " << c.value2);
-        const InternalPair z = convertInput(1.0f, c.value1, c.value2, c.format, s);
+        const InternalPair z = convertInput(1.0f, c.value1, c.value2, notationOf(c.format), s);
         EXPECT_NEAR(z.r, c.r, 1e-3);
         EXPECT_NEAR(z.x, c.x, 1e-3);
     }
@@ -135,12 +135,12 @@ TEST(ConvertInput, AgainstFiftyOhmsTheOtherReferenceNotationEqualsTheS11Notation
     const float pairs[][2] = {{0.5f, 90}, {0.2f, 180}, {0.3f, -45}, {0.7f, 30}, {0.9f, 200}};
     for (const auto& p : pairs) {
         SCOPED_TRACE(::testing::Message() << p[0] << " at " << p[1]);
-        const InternalPair s11 = convertInput(1.0f, p[0], p[1], 2, s);
-        const InternalPair zo = convertInput(1.0f, p[0], p[1], 10, s);
+        const InternalPair s11 = convertInput(1.0f, p[0], p[1], notationOf(2), s);
+        const InternalPair zo = convertInput(1.0f, p[0], p[1], notationOf(10), s);
         EXPECT_NEAR(zo.r, s11.r, 1e-5 * std::fabs(s11.r) + 1e-4);
         EXPECT_NEAR(zo.x, s11.x, 1e-5 * std::fabs(s11.x) + 1e-4);
     }
-    const InternalPair open = convertInput(1.0f, 1.0f, 0.0f, 10, s);
+    const InternalPair open = convertInput(1.0f, 1.0f, 0.0f, notationOf(10), s);
     EXPECT_EQ(open.r, INFINITE_MARK);
     EXPECT_EQ(open.x, INFINITE_MARK);
 }

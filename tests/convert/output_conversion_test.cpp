@@ -24,7 +24,7 @@ void expectOutputCases(const OutputCase* cases, size_t count, float frequency,
         const OutputCase& c = cases[i];
         SCOPED_TRACE(::testing::Message()
                      << "R " << c.r << ", X " << c.x << " in code " << c.format);
-        const ValuePair v = convertOutput(frequency, c.r, c.x, c.format, s);
+        const ValuePair v = convertOutput(frequency, c.r, c.x, notationOf(c.format), s);
         EXPECT_TRUE(showsAs(v.value1, c.value1));
         EXPECT_TRUE(showsAs(v.value2, c.value2));
     }
@@ -93,7 +93,7 @@ TEST(ConvertOutput, SixPairsInEveryNotationAtOneGigahertzAgainstSeventyFiveOhms)
 }
 
 TEST(ConvertOutput, ShortCircuitAgainstSeventyFiveOhmsIsMagnitudeOneJustBelow180) {
-    const ValuePair v = convertOutput(1.0f, 0.0f, 0.0f, 10, settingsAtGhz(75.0f));
+    const ValuePair v = convertOutput(1.0f, 0.0f, 0.0f, notationOf(10), settingsAtGhz(75.0f));
     EXPECT_TRUE(showsAs(v.value1, "1"));
     EXPECT_LT(v.value2, 180.0f);
     EXPECT_GT(v.value2, 179.99f);
@@ -102,19 +102,19 @@ TEST(ConvertOutput, ShortCircuitAgainstSeventyFiveOhmsIsMagnitudeOneJustBelow180
 TEST(ConvertOutput, OpenCircuitReflectionValuesLieJustShortOfTheirLimits) {
     const ConversionSettings s = settingsAtGhz(75.0f);
     // Its reflection magnitude lies within 1e-7 of 1, so its angle is exactly 0.
-    const ValuePair db = convertOutput(1.0f, 1e9f, 1e9f, 1, s);
+    const ValuePair db = convertOutput(1.0f, 1e9f, 1e9f, notationOf(1), s);
     EXPECT_LT(db.value1, 0.0f);
     EXPECT_GT(db.value1, -1e-5f);
     EXPECT_EQ(db.value2, 0.0f);
-    const ValuePair s11 = convertOutput(1.0f, 1e9f, 1e9f, 2, s);
+    const ValuePair s11 = convertOutput(1.0f, 1e9f, 1e9f, notationOf(2), s);
     EXPECT_LT(s11.value1, 1.0f);
     EXPECT_GE(s11.value1, 1.0f - 1e-7f);
     EXPECT_EQ(s11.value2, 0.0f);
-    const ValuePair vswr = convertOutput(1.0f, 1e9f, 1e9f, 9, s);
+    const ValuePair vswr = convertOutput(1.0f, 1e9f, 1e9f, notationOf(9), s);
     EXPECT_GT(vswr.value1, 1e7f);
     EXPECT_LT(vswr.value1, INFINITE_VSWR);
     EXPECT_EQ(vswr.value2, 0.0f);
-    const ValuePair zo = convertOutput(1.0f, 1e9f, 1e9f, 10, s);
+    const ValuePair zo = convertOutput(1.0f, 1e9f, 1e9f, notationOf(10), s);
     EXPECT_LT(zo.value1, 1.0f);
     EXPECT_GT(zo.value1, 0.9999f);
     EXPECT_EQ(zo.value2, 0.0f);
@@ -124,13 +124,13 @@ TEST(ConvertOutput, PureReactanceHasMagnitudeOneInfiniteVswrAndInfiniteParallelR
     const ConversionSettings s = settingsAtGhz(75.0f);
     for (float x : {-30.0f, 0.5f, 1000.0f}) {
         SCOPED_TRACE(x);
-        EXPECT_EQ(convertOutput(1.0f, 0.0f, x, 9, s).value1, INFINITE_VSWR);
-        EXPECT_EQ(convertOutput(1.0f, 0.0f, x, 1, s).value1, 0.0f);
-        EXPECT_EQ(convertOutput(1.0f, 0.0f, x, 2, s).value1, 1.0f);
-        EXPECT_EQ(convertOutput(1.0f, 0.0f, x, 7, s).value1, INFINITE_MARK);
+        EXPECT_EQ(convertOutput(1.0f, 0.0f, x, notationOf(9), s).value1, INFINITE_VSWR);
+        EXPECT_EQ(convertOutput(1.0f, 0.0f, x, notationOf(1), s).value1, 0.0f);
+        EXPECT_EQ(convertOutput(1.0f, 0.0f, x, notationOf(2), s).value1, 1.0f);
+        EXPECT_EQ(convertOutput(1.0f, 0.0f, x, notationOf(7), s).value1, INFINITE_MARK);
     }
     // 0 - j30: the angle 2 atan(0.6) + 180 = 241.93 is turned by 360.
-    EXPECT_NEAR(convertOutput(1.0f, 0.0f, -30.0f, 1, s).value2, -118.0725, 1e-3);
+    EXPECT_NEAR(convertOutput(1.0f, 0.0f, -30.0f, notationOf(1), s).value2, -118.0725, 1e-3);
 }
 
 TEST(ConvertOutput, CodeFiveAndUnknownCodesReturnThePairUnchanged) {
@@ -139,7 +139,7 @@ TEST(ConvertOutput, CodeFiveAndUnknownCodesReturnThePairUnchanged) {
     for (int16_t code : {int16_t(5), int16_t(0), int16_t(11), int16_t(-1), int16_t(100)}) {
         for (const auto& p : pairs) {
             SCOPED_TRACE(::testing::Message() << "code " << code << ": " << p[0] << ", " << p[1]);
-            const ValuePair v = convertOutput(1.0f, p[0], p[1], code, s);
+            const ValuePair v = convertOutput(1.0f, p[0], p[1], notationOf(code), s);
             EXPECT_EQ(v.value1, p[0]);
             EXPECT_EQ(v.value2, p[1]);
         }
@@ -157,26 +157,26 @@ TEST(ConvertOutput, NegativeResistancePassesIntoTheResultsExceptTheConductance) 
 
 TEST(ConvertOutput, PolarAnglesAreNotTurnedByATurn) {
     const ConversionSettings s = settingsAtGhz();
-    EXPECT_TRUE(showsAs(convertOutput(1.0f, -10.0f, -5.0f, 3, s).value2, "206.565"));
-    EXPECT_TRUE(showsAs(convertOutput(1.0f, -10.0f, 5.0f, 4, s).value2, "206.565"));
+    EXPECT_TRUE(showsAs(convertOutput(1.0f, -10.0f, -5.0f, notationOf(3), s).value2, "206.565"));
+    EXPECT_TRUE(showsAs(convertOutput(1.0f, -10.0f, 5.0f, notationOf(4), s).value2, "206.565"));
 }
 
 TEST(ConvertOutput, OpenCircuitCapacitanceIsCleanedAtOneGigahertzButNotAtFrequencyZero) {
     const ConversionSettings s = settingsAtGhz();
-    EXPECT_TRUE(showsAs(convertOutput(0.0f, 1e9f, 1e9f, 7, s).value2, "-5e5"));
-    EXPECT_EQ(convertOutput(1.0f, 1e9f, 1e9f, 7, s).value2, 0.0f);
+    EXPECT_TRUE(showsAs(convertOutput(0.0f, 1e9f, 1e9f, notationOf(7), s).value2, "-5e5"));
+    EXPECT_EQ(convertOutput(1.0f, 1e9f, 1e9f, notationOf(7), s).value2, 0.0f);
 }
 
 TEST(ConvertOutput, FrequencyDependentNotationsUseTheFactor) {
     ConversionSettings mhz = settingsAtGhz();
     mhz.frequencyFactor = 0.001f;
-    EXPECT_TRUE(showsAs(convertOutput(1000.0f, 30.0f, 40.0f, 8, mhz).value2, "6.366198"));
-    EXPECT_TRUE(showsAs(convertOutput(1000.0f, 30.0f, 40.0f, 7, mhz).value2, "-2.546479"));
+    EXPECT_TRUE(showsAs(convertOutput(1000.0f, 30.0f, 40.0f, notationOf(8), mhz).value2, "6.366198"));
+    EXPECT_TRUE(showsAs(convertOutput(1000.0f, 30.0f, 40.0f, notationOf(7), mhz).value2, "-2.546479"));
     // At frequency 0, omega is 0.001: 40 ohms is 4e13 nH.
-    EXPECT_TRUE(showsAs(convertOutput(0.0f, 30.0f, 40.0f, 8, mhz).value2, "4e13"));
+    EXPECT_TRUE(showsAs(convertOutput(0.0f, 30.0f, 40.0f, notationOf(8), mhz).value2, "4e13"));
     ConversionSettings noUnit = settingsAtGhz();
     noUnit.frequencyFactor = 0.0f;
-    EXPECT_TRUE(showsAs(convertOutput(1.0f, 30.0f, 40.0f, 8, noUnit).value2, "4e13"));
+    EXPECT_TRUE(showsAs(convertOutput(1.0f, 30.0f, 40.0f, notationOf(8), noUnit).value2, "4e13"));
 }
 
 // The second value of the reflection notations lies above -180 up to 180 for every R above
@@ -192,17 +192,17 @@ TEST(ConvertOutput, AngleRangesOfTheSecondValues) {
             for (float x : reactances) {
                 SCOPED_TRACE(::testing::Message() << "R " << r << ", X " << x << ", Zo " << zo);
                 for (int16_t code : {int16_t(1), int16_t(2), int16_t(9)}) {
-                    const float a = convertOutput(1.0f, r, x, code, s).value2;
+                    const float a = convertOutput(1.0f, r, x, notationOf(code), s).value2;
                     EXPECT_GT(a, -180.0f);
                     EXPECT_LE(a, 180.0f);
                 }
                 if (r >= 0) {
-                    const float a = convertOutput(1.0f, r, x, 10, s).value2;
+                    const float a = convertOutput(1.0f, r, x, notationOf(10), s).value2;
                     EXPECT_GT(a, -180.0f);
                     EXPECT_LE(a, 180.0f);
                 }
                 for (int16_t code : {int16_t(3), int16_t(4)}) {
-                    const float a = convertOutput(1.0f, r, x, code, s).value2;
+                    const float a = convertOutput(1.0f, r, x, notationOf(code), s).value2;
                     EXPECT_GE(a, -90.0f);
                     EXPECT_LT(a, 270.0f);
                 }

@@ -18,7 +18,6 @@ namespace kelmora::testing {
 inline ConversionSettings settingsAtGhz(float otherReference = 0.0f) {
     ConversionSettings s;
     s.frequencyFactor = 1.0f;
-    s.degPerRad = DEG_PER_RAD;
     s.otherReference = otherReference;
     return s;
 }

@@ -17,7 +17,6 @@ struct DialogueDesk {
     explicit DialogueDesk(const std::string& answers = "") : in(answers) {
         console.screen = screen.get();
         setVideoMode(*screen, TEXT_MODE);
-        run.settings.degPerRad = DEG_PER_RAD;
     }
     ~DialogueDesk() { closeDataFile(*file); }
 

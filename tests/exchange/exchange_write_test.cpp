@@ -73,11 +73,10 @@ struct TypedTable {
         run.outputFormat1 = 3;
         run.outputFormat2 = 8;
         chooseUnit(run, 'M');
-        run.settings.degPerRad = DEG_PER_RAD;
         run.title.fill(' ');
         const std::string_view title = "Dipole, feed point";
         title.copy(run.title.data(), title.size());
-        run.hasTitle = 1;
+        run.hasTitle = true;
         const float points[][3] = {{1.8f, 12.5f, -230.0f},   {3.5f, 50.0f, 0.0f},
                                    {7.05f, 73.1f, 42.5f},    {14.2f, 0.0f, 120.0f},
                                    {21.0f, 2400.0f, -3.75f}, {28.5f, 1e9f, 1e9f}};
@@ -137,14 +136,14 @@ TEST(TouchstoneWrite, RoundTripGivesTheSameImpedances) {
         ASSERT_EQ(reader.next(record), ReadStatus::Accepted);
         const TouchstonePoint point = touchstonePoint(reader.header(), record);
         const TouchstoneNotation notation = touchstoneNotation(reader.header());
-        EXPECT_EQ(notation.code, 2);
+        EXPECT_EQ(notation.notation, Notation::S11Magnitude);
         EXPECT_EQ(notation.unitLetter, 'M');
         const TablePoint& original = typed.table->point[size_t(i)];
         EXPECT_EQ(point.frequency, original.frequency);
         const InternalPair back =
-            convertInput(point.frequency, point.value1, point.value2, 2, typed.run.settings);
+            convertInput(point.frequency, point.value1, point.value2, notationOf(2), typed.run.settings);
         const InternalPair typedZ = convertInput(original.frequency, original.value[1],
-                                                 original.value[2], 5, typed.run.settings);
+                                                 original.value[2], notationOf(5), typed.run.settings);
         // Near |S11| = 1 the impedance is sensitive to the last digit of the coefficient:
         // compare on the scale of |Z| + 50 ohms.
         const float scale = std::hypot(typedZ.r, typedZ.x) + 50.0f;

@@ -86,7 +86,7 @@ TEST(TouchstonePoints, EachParameterFormatVersionAndUnit) {
     for (const Case& c : cases) {
         TouchstoneNotation notation{};
         const TouchstonePoint point = firstPoint(c.text, notation, c.name);
-        EXPECT_EQ(notation.code, c.expected.code) << c.text;
+        EXPECT_EQ(codeOf(notation.notation), c.expected.code) << c.text;
         EXPECT_EQ(notation.unitLetter, c.expected.unit) << c.text;
         EXPECT_EQ(point.frequency, c.expected.frequency) << c.text;
         EXPECT_NEAR(point.value1, c.expected.value1, 2e-6 * (1 + std::fabs(c.expected.value1)))

@@ -36,7 +36,6 @@ struct Chart {
         run.outputFormat2 = 1;
         run.unitLetter = 'M';
         run.settings.frequencyFactor = 0.001f;
-        run.settings.degPerRad = DEG_PER_RAD;
         run.pointCount = int16_t(points.size());
         for (size_t i = 0; i < points.size(); ++i) {
             TablePoint& p = table->point[i + 1];
@@ -261,7 +260,7 @@ TEST(SmithText, TitleRangeAndTheThreeMarkedPoints) {
     const std::string title = "Dipole at the mast";
     std::fill(chart.run.title.begin(), chart.run.title.end(), ' ');
     std::copy(title.begin(), title.end(), chart.run.title.begin());
-    chart.run.hasTitle = 1;
+    chart.run.hasTitle = true;
     chart.draw();
     const std::vector<std::string> expected = {
         "Dipole at the mast",
@@ -296,7 +295,7 @@ TEST(SmithText, LongTitleWrapsAndExtremeValuesStayReadable) {
     for (size_t k = 0; k < chart.run.title.size(); ++k) {
         chart.run.title[k] = char('a' + k % 26);
     }
-    chart.run.hasTitle = 1;
+    chart.run.hasTitle = true;
     chart.draw();
     EXPECT_EQ(chart.textRow(24), "abcdefghijklmnopqrstuvwxyza");
     EXPECT_EQ(chart.textRow(22), "cdefghijklmnopqrstuvwxyzab");

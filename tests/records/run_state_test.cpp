@@ -57,10 +57,9 @@ TEST(ChooseUnit, EveryOtherLetterIsRefusedAndChangesNothing) {
 TEST(RunState, StartsEmpty) {
     const RunState run;
     EXPECT_EQ(run.pointCount, 0);
-    EXPECT_EQ(run.hasTitle, 0);
+    EXPECT_FALSE(run.hasTitle);
     EXPECT_EQ(run.hasOtherReference, 0);
     EXPECT_EQ(run.settings.frequencyFactor, 0.0f);
-    EXPECT_EQ(run.settings.degPerRad, 0.0f);
     EXPECT_EQ(run.settings.otherReference, 0.0f);
     EXPECT_EQ(run.unitLetter, '\0');
     for (char c : run.title) EXPECT_EQ(c, '\0');
