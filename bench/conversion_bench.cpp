@@ -26,7 +26,8 @@ void BM_ConvertPoint(benchmark::State& state) {
             for (int16_t out = 1; out <= 10; ++out) {
                 const InternalPair z = convertInput(1.5f, v1, v2, notationOf(in), settings);
                 const ValuePair a = convertOutput(1.5f, z.r, z.x, notationOf(out), settings);
-                const ValuePair b = convertOutput(1.5f, z.r, z.x, notationOf(int16_t(11 - out)), settings);
+                const ValuePair b =
+                    convertOutput(1.5f, z.r, z.x, notationOf(int16_t(11 - out)), settings);
                 benchmark::DoNotOptimize(a);
                 benchmark::DoNotOptimize(b);
             }

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz_support.hpp"
 #include "fields/answer_fields.hpp"
+#include "fuzz_support.hpp"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
+#include "console/console_lines.hpp"
 #include "convert/notations.hpp"
+#include "datafile/data_file.hpp"
 #include "fuzz_support.hpp"
 #include "records/run_state.hpp"
-#include "console/console_lines.hpp"
-#include "datafile/data_file.hpp"
 #include "text/line_sink.hpp"
 #include "text/line_source.hpp"
 

@@ -17,8 +17,8 @@
 #include <string>
 #include <string_view>
 
-#include "program/program.hpp"
 #include "fuzz_support.hpp"
+#include "program/program.hpp"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include <string_view>
 
 #include "convert/notations.hpp"
+#include "exchange/touchstone_points.hpp"
+#include "exchange/touchstone_read.hpp"
+#include "exchange/touchstone_write.hpp"
 #include "fuzz_support.hpp"
 #include "records/run_state.hpp"
 #include "text/line_sink.hpp"
 #include "text/line_source.hpp"
-#include "exchange/touchstone_points.hpp"
-#include "exchange/touchstone_read.hpp"
-#include "exchange/touchstone_write.hpp"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <iostream>
 
-#include "program/program.hpp"
 #include "platform/standard_streams.hpp"
 #include "platform/terminal_display.hpp"
+#include "program/program.hpp"
 
 namespace {
 

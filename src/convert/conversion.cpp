@@ -24,7 +24,6 @@
 #include <cfloat>
 #include <cmath>
 
-
 namespace kelmora {
 namespace {
 

@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <string>
 
-#include "records/run_state.hpp"
 #include "console/console.hpp"
+#include "fields/number_format.hpp"
+#include "fields/table_lines.hpp"
+#include "records/run_state.hpp"
 #include "text/line_sink.hpp"
 #include "text/line_source.hpp"
-#include "fields/number_format.hpp"
 #include "text/read_status.hpp"
-#include "fields/table_lines.hpp"
 
 namespace kelmora {
 
@@ -21,8 +21,8 @@ inline constexpr std::string_view HEADER_MARK = "..";  // columns 1-2, passed ov
 inline constexpr int HEADER_FORMAT_WIDTH = 2;          // each of the three notation codes
 inline constexpr int HEADER_UNIT_WIDTH = 1;            // the unit letter
 inline constexpr NumberField HEADER_FACTOR_FIELD = {5, 3};
-inline constexpr int HEADER_COUNT_WIDTH = 3;  // pointCount
-inline constexpr int HEADER_FLAG_WIDTH = 3;   // hasOtherReference
+inline constexpr int HEADER_COUNT_WIDTH = 3;                            // pointCount
+inline constexpr int HEADER_FLAG_WIDTH = 3;                             // hasOtherReference
 inline constexpr NumberField HEADER_REFERENCE_FIELD = REFERENCE_FIELD;  // as shown on its line
 
 enum class FileAccess : uint8_t { Read, Store };

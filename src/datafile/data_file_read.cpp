@@ -1,11 +1,11 @@
 // Reading a data file into the run state and the point table, by the answer field rules.
 #include "console/console_lines.hpp"
 #include "convert/notations.hpp"
-#include "fields/answer_fields.hpp"
 #include "datafile/data_file.hpp"
 #include "datafile/data_file_lines.hpp"
-#include "text/line_source.hpp"
+#include "fields/answer_fields.hpp"
 #include "fields/table_lines.hpp"
+#include "text/line_source.hpp"
 
 namespace kelmora {
 namespace {
@@ -36,13 +36,18 @@ ReadStatus readHeader(std::string_view text, Header& header) {
     FieldCursor cursor(text);
     cursor.skip(int(HEADER_MARK.size()));
     ReadStatus status = cursor.integer(HEADER_FORMAT_WIDTH, header.inputFormat);
-    if (status == ReadStatus::Accepted) status = cursor.integer(HEADER_FORMAT_WIDTH, header.outputFormat1);
-    if (status == ReadStatus::Accepted) status = cursor.integer(HEADER_FORMAT_WIDTH, header.outputFormat2);
+    if (status == ReadStatus::Accepted)
+        status = cursor.integer(HEADER_FORMAT_WIDTH, header.outputFormat1);
+    if (status == ReadStatus::Accepted)
+        status = cursor.integer(HEADER_FORMAT_WIDTH, header.outputFormat2);
     if (status != ReadStatus::Accepted) return status;
     cursor.text(&header.unitLetter, HEADER_UNIT_WIDTH);
-    status = cursor.real(HEADER_FACTOR_FIELD.width, HEADER_FACTOR_FIELD.digits, header.frequencyFactor);
-    if (status == ReadStatus::Accepted) status = cursor.integer(HEADER_COUNT_WIDTH, header.pointCount);
-    if (status == ReadStatus::Accepted) status = cursor.integer(HEADER_FLAG_WIDTH, header.hasOtherReference);
+    status =
+        cursor.real(HEADER_FACTOR_FIELD.width, HEADER_FACTOR_FIELD.digits, header.frequencyFactor);
+    if (status == ReadStatus::Accepted)
+        status = cursor.integer(HEADER_COUNT_WIDTH, header.pointCount);
+    if (status == ReadStatus::Accepted)
+        status = cursor.integer(HEADER_FLAG_WIDTH, header.hasOtherReference);
     if (status != ReadStatus::Accepted) return status;
     return cursor.real(HEADER_REFERENCE_FIELD.width, HEADER_REFERENCE_FIELD.digits,
                        header.otherReference);

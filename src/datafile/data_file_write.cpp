@@ -2,10 +2,10 @@
 #include <algorithm>
 
 #include "datafile/data_file.hpp"
-#include "fields/number_format.hpp"
-#include "text/prompts.hpp"
 #include "datafile/record_writer.hpp"
+#include "fields/number_format.hpp"
 #include "fields/table_lines.hpp"
+#include "text/prompts.hpp"
 
 namespace kelmora {
 namespace {

@@ -1,7 +1,7 @@
 #include "dialogue/stored_file.hpp"
 
-#include "exchange/csv_write.hpp"
 #include "datafile/record_writer.hpp"
+#include "exchange/csv_write.hpp"
 #include "exchange/touchstone_write.hpp"
 
 namespace kelmora {

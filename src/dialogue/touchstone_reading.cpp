@@ -6,10 +6,10 @@
 
 #include "console/run_end.hpp"
 #include "dialogue/dialogue.hpp"
-#include "text/line_source.hpp"
-#include "text/prompts.hpp"
 #include "exchange/touchstone_points.hpp"
 #include "exchange/touchstone_read.hpp"
+#include "text/line_source.hpp"
+#include "text/prompts.hpp"
 
 namespace kelmora {
 namespace {

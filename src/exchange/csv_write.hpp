@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "records/run_state.hpp"
 #include "exchange/exchange_number.hpp"
+#include "records/run_state.hpp"
 #include "text/line_sink.hpp"
 
 namespace kelmora {

@@ -12,7 +12,7 @@ namespace kelmora {
 // The notation and frequency unit the points of a file take in the table.
 struct TouchstoneNotation {
     Notation notation;  // S11 in dB, S11 magnitude, R/X in ohms or G/B in mS
-    char unitLetter;  // 'G' for a file in GHz, 'M' for one in Hz, kHz or MHz
+    char unitLetter;    // 'G' for a file in GHz, 'M' for one in Hz, kHz or MHz
 };
 
 // One record as a point of the table, rounded to single precision.

@@ -54,7 +54,9 @@ public:
     LineText& integer(long value, int width);
     LineText& fixed(float value, int width, int decimals);
     LineText& general(float value, int width, int digits);
-    LineText& fixed(float value, NumberField field) { return fixed(value, field.width, field.digits); }
+    LineText& fixed(float value, NumberField field) {
+        return fixed(value, field.width, field.digits);
+    }
     LineText& general(float value, NumberField field) {
         return general(value, field.width, field.digits);
     }

@@ -32,12 +32,16 @@ void buildTitleLine(LineText& line, const RunState& run) {
 
 void buildOtherReferenceLine(LineText& line, float otherReference) {
     line.clear();
-    line.literal(OTHER_REFERENCE_LABEL).fixed(otherReference, REFERENCE_FIELD).literal(OTHER_REFERENCE_UNIT);
+    line.literal(OTHER_REFERENCE_LABEL)
+        .fixed(otherReference, REFERENCE_FIELD)
+        .literal(OTHER_REFERENCE_UNIT);
 }
 
 void buildTableHeading(LineText& line, const RunState& run) {
     line.clear();
-    line.literal(TABLE_HEADING_LEAD).text(std::string_view(&run.unitLetter, 1), 1).literal(HEADING_HERTZ);
+    line.literal(TABLE_HEADING_LEAD)
+        .text(std::string_view(&run.unitLetter, 1), 1)
+        .literal(HEADING_HERTZ);
     appendHeadings(line, run);
 }
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "records/run_state.hpp"
 #include "fields/number_format.hpp"
+#include "records/run_state.hpp"
 
 namespace kelmora {
 
@@ -18,10 +18,10 @@ inline constexpr std::string_view EMPTY_OUTPUT_LINE = " ";
 inline constexpr int POINT_NUMBER_WIDTH = 3;
 inline constexpr NumberField TABLE_FREQUENCY_FIELD = {9, 3};
 inline constexpr NumberField VALUE_FIELDS[7] = {
-    {0, 0},                      // no data column 0
-    {12, 4}, {12, 4},            // the input pair
-    {11, 3}, {11, 3},            // the first output pair
-    {11, 3}, {11, 3},            // the second output pair
+    {0, 0},            // no data column 0
+    {12, 4}, {12, 4},  // the input pair
+    {11, 3}, {11, 3},  // the first output pair
+    {11, 3}, {11, 3},  // the second output pair
 };
 // The frequency of the single-entry line, which holds the same six value fields after it.
 inline constexpr NumberField SINGLE_ENTRY_FREQUENCY_FIELD = {11, 3};

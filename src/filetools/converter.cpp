@@ -13,17 +13,17 @@
 
 #include "convert/conversion.hpp"
 #include "convert/notations.hpp"
-#include "records/run_state.hpp"
-#include "exchange/csv_write.hpp"
-#include "text/text_words.hpp"
 #include "datafile/data_file.hpp"
+#include "exchange/csv_write.hpp"
 #include "exchange/exchange_number.hpp"
-#include "text/line_source.hpp"
-#include "text/prompts.hpp"
 #include "exchange/file_kinds.hpp"
 #include "exchange/touchstone_points.hpp"
 #include "exchange/touchstone_read.hpp"
 #include "exchange/touchstone_write.hpp"
+#include "records/run_state.hpp"
+#include "text/line_source.hpp"
+#include "text/prompts.hpp"
+#include "text/text_words.hpp"
 
 namespace kelmora {
 namespace {
@@ -92,7 +92,8 @@ public:
     void point(const RunState& run, float frequency, float value1, float value2,
                const ConversionSettings& input, const ConversionSettings& output) {
         if (touchstone_) {
-            const InternalPair z = convertInput(frequency, value1, value2, notationOf(run.inputFormat), input);
+            const InternalPair z =
+                convertInput(frequency, value1, value2, notationOf(run.inputFormat), input);
             putTouchstonePoint(sink_, frequency, z, output);
             return;
         }

@@ -33,18 +33,18 @@ struct DisplayOptions {
 // otherwise nothing but the console bytes ever reaches standard output.
 // The graphics screen is held here whole, so drawing never allocates.
 struct Screen {
-    int16_t mode = 0;                   // TEXT_MODE or GRAPHICS_MODE once set
-    int16_t cursorColumn = 0;           // text cursor column, 0 at the left
-    int16_t cursorRow = TEXT_ROWS - 1;  // text cursor row, 0 at the bottom, 24 at the top
-    std::ostream* terminal = nullptr;   // standard output when it is a terminal, else null
-    DisplayOptions options;             // how plots are shown and saved
+    int16_t mode = 0;                         // TEXT_MODE or GRAPHICS_MODE once set
+    int16_t cursorColumn = 0;                 // text cursor column, 0 at the left
+    int16_t cursorRow = TEXT_ROWS - 1;        // text cursor row, 0 at the bottom, 24 at the top
+    std::ostream* terminal = nullptr;         // standard output when it is a terminal, else null
+    DisplayOptions options;                   // how plots are shown and saved
     TerminalSize fixedTerminalSize = {0, 0};  // the terminal's size if known; 0 columns: ask it
     TerminalCharacters terminalCharacters = TerminalCharacters::Braille;  // from the locale
     std::string_view tooSmallNotice;  // shown instead of a picture the terminal cannot hold
-    int plotNumber = 0;         // switches to the graphics screen so far (plot n of the run)
-    std::string imageName;      // name of the current plot image (capacity kept)
-    std::string imageProblem;   // why the current plot image could not be written
-    std::string terminalBytes;  // bytes being sent to the terminal (capacity kept)
+    int plotNumber = 0;               // switches to the graphics screen so far (plot n of the run)
+    std::string imageName;            // name of the current plot image (capacity kept)
+    std::string imageProblem;         // why the current plot image could not be written
+    std::string terminalBytes;        // bytes being sent to the terminal (capacity kept)
     // The pixels and glyphs of the graphics screen, last: in fresh pages, a run that never
     // plots touches only the pages of the members above.
     GraphicsScreen graphics;

@@ -133,8 +133,8 @@ char asciiCell(int dots) {
     // Compare the mean rows of the two columns (scaled by both counts to stay in integers).
     const int leftMean = leftSum * rightRows;
     const int rightMean = rightSum * leftRows;
-    const int tolerance = leftRows * rightRows;  // half a row either way, doubled below
-    if (2 * (leftMean - rightMean) > tolerance) return '/';   // lower on the left
+    const int tolerance = leftRows * rightRows;              // half a row either way, doubled below
+    if (2 * (leftMean - rightMean) > tolerance) return '/';  // lower on the left
     if (2 * (rightMean - leftMean) > tolerance) return '\\';  // lower on the right
     return '+';
 }

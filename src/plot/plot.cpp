@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "convert/notations.hpp"
+#include "fields/table_lines.hpp"
 #include "plot/plot_drawing.hpp"
 #include "text/prompts.hpp"
-#include "fields/table_lines.hpp"
 
 namespace kelmora {
 namespace {

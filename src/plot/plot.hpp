@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "console/console.hpp"
 #include "platform/screen.hpp"
 #include "plot/plot_window.hpp"
 #include "records/run_state.hpp"
-#include "console/console.hpp"
 
 namespace kelmora {
 
@@ -34,10 +34,10 @@ enum class PlotKind : uint8_t { Column, Smith };
 // The plot's records for the whole run: the drawing layer's window and curve style and the
 // scaling of the last plot.
 struct PlotState {
-    PlotWindow window;                          // the mapping onto the plot box
-    CurveStyle style;                           // how the curve is drawn
-    PlotScaling scaling;                        // the scaling of the current plot
-    PlotKind kind = PlotKind::Column;           // chosen on the command line
+    PlotWindow window;                 // the mapping onto the plot box
+    CurveStyle style;                  // how the curve is drawn
+    PlotScaling scaling;               // the scaling of the current plot
+    PlotKind kind = PlotKind::Column;  // chosen on the command line
 };
 
 // The box of the plot on the graphics screen and where the axes cross.

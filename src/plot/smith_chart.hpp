@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "convert/reflection.hpp"
-#include "records/run_state.hpp"
 #include "platform/graphics_screen.hpp"
 #include "platform/screen.hpp"
+#include "records/run_state.hpp"
 
 namespace kelmora {
 
@@ -55,14 +55,12 @@ void drawSmithGrid(GraphicsScreen& screen);
 // The points 1 to run.pointCount of the table, from their input pairs, joined in table
 // order and clipped at the field's edges, with the markers of the first, the last and the
 // best-matched point `best` (from bestMatchedPoint). A table without points draws nothing.
-void drawSmithCurve(GraphicsScreen& screen, const RunState& run, const PointTable& table,
-                    int best);
+void drawSmithCurve(GraphicsScreen& screen, const RunState& run, const PointTable& table, int best);
 
 // The text column: the title if there is one, the reference, the frequency range with its
 // unit and the number of points, and for the first, the last and the best-matched point its
 // marker, its frequency, R + jX in ohms, |S11| and the VSWR; `best` is the best-matched one.
-void drawSmithText(GraphicsScreen& screen, const RunState& run, const PointTable& table,
-                   int best);
+void drawSmithText(GraphicsScreen& screen, const RunState& run, const PointTable& table, int best);
 
 // The whole chart: switches to the graphics screen, draws grid, curve and text, and leaves
 // the cursor at column 0 of the bottom text row for the question after the plot.

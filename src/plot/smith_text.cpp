@@ -89,8 +89,7 @@ void pointLines(TextColumn& column, const RunState& run, const PointTable& table
 
 }  // namespace
 
-void drawSmithText(GraphicsScreen& screen, const RunState& run, const PointTable& table,
-                   int best) {
+void drawSmithText(GraphicsScreen& screen, const RunState& run, const PointTable& table, int best) {
     TextColumn column{screen};
     if (run.hasTitle) {
         const std::string_view title(run.title.data(), run.title.size());

@@ -31,11 +31,21 @@ struct NamedFigure {
     Figure figure;
 };
 inline constexpr std::array<NamedFigure, 16> FIGURE_NAMES = {{
-    {"rl", Figure::ReturnLoss},   {"ml", Figure::MismatchLoss}, {"q", Figure::Q},
-    {"vswr", Figure::Vswr},       {"cs", Figure::SeriesC},      {"lp", Figure::ParallelL},
-    {"r", Figure::Resistance},    {"x", Figure::Reactance},     {"g", Figure::Conductance},
-    {"b", Figure::Susceptance},   {"rp", Figure::ParallelR},    {"cp", Figure::ParallelC},
-    {"rs", Figure::SeriesR},      {"ls", Figure::SeriesL},      {"z", Figure::ZMagnitude},
+    {"rl", Figure::ReturnLoss},
+    {"ml", Figure::MismatchLoss},
+    {"q", Figure::Q},
+    {"vswr", Figure::Vswr},
+    {"cs", Figure::SeriesC},
+    {"lp", Figure::ParallelL},
+    {"r", Figure::Resistance},
+    {"x", Figure::Reactance},
+    {"g", Figure::Conductance},
+    {"b", Figure::Susceptance},
+    {"rp", Figure::ParallelR},
+    {"cp", Figure::ParallelC},
+    {"rs", Figure::SeriesR},
+    {"ls", Figure::SeriesL},
+    {"z", Figure::ZMagnitude},
     {"y", Figure::YMagnitude},
 }};
 

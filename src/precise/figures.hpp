@@ -18,36 +18,36 @@ namespace kelmora {
 
 // One quantity of a point.
 enum class Figure : uint8_t {
-    S11Decibel,      // 20 log10 |G50|                        (code 1)
-    S11Magnitude,    // |G50|                                 (code 2)
-    S11Angle,        // angle of G50, degrees                 (codes 1, 2, 9)
-    ZMagnitude,      // |Z|, ohms                             (code 3)
-    ZAngle,          // angle of Z, degrees                   (code 3)
-    YMagnitude,      // |Y|, millisiemens                     (code 4)
-    YAngle,          // angle of Y, degrees                   (code 4)
-    Resistance,      // R, ohms                               (code 5)
-    Reactance,       // X, ohms                               (code 5)
-    Conductance,     // G, millisiemens                       (code 6)
-    Susceptance,     // B, millisiemens                       (code 6)
-    ParallelR,       // Rp = 1/G, ohms                        (code 7)
-    ParallelC,       // Cp = B/w, picofarads                  (code 7)
-    SeriesR,         // Rs = R, ohms                          (code 8)
-    SeriesL,         // Ls = X/w, nanohenries                 (code 8)
-    Vswr50,          // (1 + |G50|)/(1 - |G50|)               (code 9)
+    S11Decibel,        // 20 log10 |G50|                        (code 1)
+    S11Magnitude,      // |G50|                                 (code 2)
+    S11Angle,          // angle of G50, degrees                 (codes 1, 2, 9)
+    ZMagnitude,        // |Z|, ohms                             (code 3)
+    ZAngle,            // angle of Z, degrees                   (code 3)
+    YMagnitude,        // |Y|, millisiemens                     (code 4)
+    YAngle,            // angle of Y, degrees                   (code 4)
+    Resistance,        // R, ohms                               (code 5)
+    Reactance,         // X, ohms                               (code 5)
+    Conductance,       // G, millisiemens                       (code 6)
+    Susceptance,       // B, millisiemens                       (code 6)
+    ParallelR,         // Rp = 1/G, ohms                        (code 7)
+    ParallelC,         // Cp = B/w, picofarads                  (code 7)
+    SeriesR,           // Rs = R, ohms                          (code 8)
+    SeriesL,           // Ls = X/w, nanohenries                 (code 8)
+    Vswr50,            // (1 + |G50|)/(1 - |G50|)               (code 9)
     GammaZoMagnitude,  // |(Z - Zo)/(Z + Zo)|, Zo the other reference (code 10)
     GammaZoAngle,      // its angle, degrees                  (code 10)
-    ReturnLoss,      // -20 log10 |G|, dB, against the named figures' reference
-    MismatchLoss,    // -10 log10 (1 - |G|^2), dB, against the named figures' reference
-    Q,               // |X| / R
-    Vswr,            // (1 + |G|)/(1 - |G|) against the named figures' reference
-    SeriesC,         // Cs = -1/(w X), picofarads
-    ParallelL,       // Lp = -1/(w B), nanohenries
+    ReturnLoss,        // -20 log10 |G|, dB, against the named figures' reference
+    MismatchLoss,      // -10 log10 (1 - |G|^2), dB, against the named figures' reference
+    Q,                 // |X| / R
+    Vswr,              // (1 + |G|)/(1 - |G|) against the named figures' reference
+    SeriesC,           // Cs = -1/(w X), picofarads
+    ParallelL,         // Lp = -1/(w B), nanohenries
 };
 
 // The references a figure may be taken against.
 struct FigureReferences {
-    double other = 0.0;                          // Zo of code 10 (--zo); 0 when not given
-    double named = DEFAULT_REFERENCE_OHMS;       // of rl, ml, vswr (and the report): --zo or 50
+    double other = 0.0;                     // Zo of code 10 (--zo); 0 when not given
+    double named = DEFAULT_REFERENCE_OHMS;  // of rl, ml, vswr (and the report): --zo or 50
 };
 
 // The two figures of a notation (1 to 10), in the order of its headings.

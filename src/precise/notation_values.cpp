@@ -12,9 +12,7 @@ FormedValue reflection(Complex g, double reference) {
     return {{ValueForm::Reflection, reference}, g};
 }
 FormedValue impedance(Complex z) { return {{ValueForm::Impedance, DEFAULT_REFERENCE_OHMS}, z}; }
-FormedValue admittance(Complex y) {
-    return {{ValueForm::Admittance, DEFAULT_REFERENCE_OHMS}, y};
-}
+FormedValue admittance(Complex y) { return {{ValueForm::Admittance, DEFAULT_REFERENCE_OHMS}, y}; }
 
 }  // namespace
 

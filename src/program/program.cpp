@@ -2,9 +2,9 @@
 
 #include "dialogue/dialogue.hpp"
 #include "filetools/converter.hpp"
-#include "program/command_line.hpp"
 #include "platform/fresh_pages.hpp"
 #include "plot/plot.hpp"
+#include "program/command_line.hpp"
 #include "text/prompts.hpp"
 
 namespace kelmora {

@@ -14,16 +14,18 @@ void defaultSecondOutput(RunState& run) {
 
 InternalPair pointImpedance(const RunState& run, const PointTable& table, int i) {
     const TablePoint& point = table.point[size_t(i)];
-    return convertInput(point.frequency, point.value[1], point.value[2], notationOf(run.inputFormat),
-                        run.settings);
+    return convertInput(point.frequency, point.value[1], point.value[2],
+                        notationOf(run.inputFormat), run.settings);
 }
 
 void convertTablePoint(TablePoint& point, const RunState& run, const ConversionSettings& input,
                        const ConversionSettings& output) {
-    const InternalPair z =
-        convertInput(point.frequency, point.value[1], point.value[2], notationOf(run.inputFormat), input);
-    const ValuePair first = convertOutput(point.frequency, z.r, z.x, notationOf(run.outputFormat1), output);
-    const ValuePair second = convertOutput(point.frequency, z.r, z.x, notationOf(run.outputFormat2), output);
+    const InternalPair z = convertInput(point.frequency, point.value[1], point.value[2],
+                                        notationOf(run.inputFormat), input);
+    const ValuePair first =
+        convertOutput(point.frequency, z.r, z.x, notationOf(run.outputFormat1), output);
+    const ValuePair second =
+        convertOutput(point.frequency, z.r, z.x, notationOf(run.outputFormat2), output);
     point.value[3] = first.value1;
     point.value[4] = first.value2;
     point.value[5] = second.value1;

@@ -3,8 +3,8 @@
 // write them.
 #pragma once
 
-#include <cassert>
 #include <array>
+#include <cassert>
 #include <cstdint>
 
 #include "convert/conversion.hpp"
@@ -53,10 +53,10 @@ struct RunState {
     bool hasTitle = false;          // a title line exists
     std::array<char, TITLE_LENGTH> title = {};         // the title line, blank padded
     std::array<char, FILE_NAME_LENGTH> fileName = {};  // the file name last asked for
-    int16_t editChoice = 0;   // the last change-menu answer; EDIT_NEW_TABLE after new data
+    int16_t editChoice = 0;  // the last change-menu answer; EDIT_NEW_TABLE after new data
     LineEntry lineEntry = LineEntry::NewTable;  // whether line entry goes on to the next point
-    int16_t currentLine = 0;  // point being entered, or the line given to an edit
-    int16_t plotColumn = 0;   // data column chosen for the plot, 1..6
+    int16_t currentLine = 0;                    // point being entered, or the line given to an edit
+    int16_t plotColumn = 0;                     // data column chosen for the plot, 1..6
 };
 
 // Sets pointCount, which is always within 0..MAX_POINTS: every writer keeps its count within

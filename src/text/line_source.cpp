@@ -1,6 +1,5 @@
 #include "text/line_source.hpp"
 
-
 namespace kelmora {
 namespace {
 

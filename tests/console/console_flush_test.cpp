@@ -15,9 +15,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/standard_streams.hpp"
 #include "console/console.hpp"
 #include "console/run_end.hpp"
+#include "platform/standard_streams.hpp"
 
 namespace kelmora {
 namespace {

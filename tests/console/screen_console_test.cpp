@@ -5,9 +5,9 @@
 #include <memory>
 #include <sstream>
 
-#include "support/glyph_probe.hpp"
-#include "platform/screen.hpp"
 #include "console/console.hpp"
+#include "platform/screen.hpp"
+#include "support/glyph_probe.hpp"
 
 namespace kelmora {
 namespace {

@@ -1,11 +1,11 @@
-// The notation catalogue: headings byte for byte, which notations need the other reference, the shared constants and the angular frequency of a point.
-#include "convert/notations.hpp"
-
+// The notation catalogue: headings byte for byte, which notations need the other reference, the
+// shared constants and the angular frequency of a point.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "convert/conversion.hpp"
+#include "convert/notations.hpp"
 
 namespace kelmora {
 namespace {
@@ -22,7 +22,7 @@ constexpr CatalogueEntry EXPECTED_CATALOGUE[] = {
     {1, "S11/dB  ", "@S11/deg", false}, {2, "S11 abs ", "@S1l/deg", false},
     {3, "Z/Ohm   ", "@Z/deg  ", false}, {4, "Y/mS    ", "@Y/deg  ", false},
     {5, "R/Ohm   ", "X/Ohm   ", false}, {6, "G/mS    ", "B/mS    ", false},
-    {7, "Rp/Ohm  ", "Cp/pF   ", false},  {8, "Rs/Ohm  ", "Ls/nH   ", false},
+    {7, "Rp/Ohm  ", "Cp/pF   ", false}, {8, "Rs/Ohm  ", "Ls/nH   ", false},
     {9, "VSWR    ", "@S11/deg", false}, {10, "r |Zo   ", "@r|Zo/dg", true},
 };
 

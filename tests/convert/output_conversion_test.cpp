@@ -170,8 +170,10 @@ TEST(ConvertOutput, OpenCircuitCapacitanceIsCleanedAtOneGigahertzButNotAtFrequen
 TEST(ConvertOutput, FrequencyDependentNotationsUseTheFactor) {
     ConversionSettings mhz = settingsAtGhz();
     mhz.frequencyFactor = 0.001f;
-    EXPECT_TRUE(showsAs(convertOutput(1000.0f, 30.0f, 40.0f, notationOf(8), mhz).value2, "6.366198"));
-    EXPECT_TRUE(showsAs(convertOutput(1000.0f, 30.0f, 40.0f, notationOf(7), mhz).value2, "-2.546479"));
+    EXPECT_TRUE(
+        showsAs(convertOutput(1000.0f, 30.0f, 40.0f, notationOf(8), mhz).value2, "6.366198"));
+    EXPECT_TRUE(
+        showsAs(convertOutput(1000.0f, 30.0f, 40.0f, notationOf(7), mhz).value2, "-2.546479"));
     // At frequency 0, omega is 0.001: 40 ohms is 4e13 nH.
     EXPECT_TRUE(showsAs(convertOutput(0.0f, 30.0f, 40.0f, notationOf(8), mhz).value2, "4e13"));
     ConversionSettings noUnit = settingsAtGhz();

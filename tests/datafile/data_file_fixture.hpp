@@ -7,20 +7,20 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "support/middle_dots.hpp"
-#include "records/run_state.hpp"
 #include "console/console.hpp"
 #include "console/run_end.hpp"
 #include "datafile/data_file.hpp"
 #include "datafile/data_file_name.hpp"
+#include "records/run_state.hpp"
+#include "support/middle_dots.hpp"
 
 namespace kelmora::testing_support {
 

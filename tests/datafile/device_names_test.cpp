@@ -1,12 +1,11 @@
 // The device names a data file's name can reach: the console, the error output, the null
 // device, and the printer and serial port this platform lacks.
-#include "datafile/data_file_name.hpp"
-
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "data_file_fixture.hpp"
+#include "datafile/data_file_name.hpp"
 
 namespace kelmora {
 namespace {

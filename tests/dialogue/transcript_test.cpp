@@ -16,7 +16,6 @@
 // With KELMORA_REGENERATE=1 the expected .out, .err and .code files are rewritten from
 // the run, for review with git diff.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,23 +29,18 @@
 #include <vector>
 
 #include "program/program.hpp"
+#include "support/program_runner.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using kelmora::testing_support::ProgramResult;
+using kelmora::testing_support::readFile;
+using kelmora::testing_support::runBinary;
+using kelmora::testing_support::writeFile;
+
 const fs::path TRANSCRIPTS = fs::path(KELMORA_TEST_DATA) / "transcripts";
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeFile(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 std::vector<std::string> transcriptNames() {
     std::vector<std::string> names;
@@ -55,40 +49,6 @@ std::vector<std::string> transcriptNames() {
     }
     std::sort(names.begin(), names.end());
     return names;
-}
-
-struct RunResult {
-    std::string out;
-    std::string err;
-    int code;
-};
-
-// Runs the program in `folder` with standard input from `input`.
-RunResult runProgram(const fs::path& folder, const fs::path& input,
-                     const std::vector<std::string>& args) {
-    const fs::path outPath = folder / ".stdout";
-    const fs::path errPath = folder / ".stderr";
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(folder.c_str()) != 0) _exit(125);
-        if (!freopen(input.c_str(), "rb", stdin) || !freopen(outPath.c_str(), "wb", stdout) ||
-            !freopen(errPath.c_str(), "wb", stderr)) {
-            _exit(125);
-        }
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(KELMORA_BINARY));
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(KELMORA_BINARY, argv.data());
-        _exit(126);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    RunResult result{readFile(outPath), readFile(errPath),
-                     WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-    fs::remove(outPath);
-    fs::remove(errPath);
-    return result;
 }
 
 // Shows control characters so that a failing comparison is readable.
@@ -200,7 +160,7 @@ TEST_P(Transcript, MatchesExpectedBytes) {
     const fs::path base = TRANSCRIPTS / name;
     const fs::path folder = workingFolder(base);
     ASSERT_FALSE(folder.empty());
-    const RunResult result = runProgram(folder, base.string() + ".in", argumentsOf(base));
+    const ProgramResult result = runBinary(folder, argumentsOf(base), base.string() + ".in");
 
     const fs::path outPath = base.string() + ".out";
     const fs::path errPath = base.string() + ".err";

@@ -140,10 +140,11 @@ TEST(TouchstoneWrite, RoundTripGivesTheSameImpedances) {
         EXPECT_EQ(notation.unitLetter, 'M');
         const TablePoint& original = typed.table->point[size_t(i)];
         EXPECT_EQ(point.frequency, original.frequency);
-        const InternalPair back =
-            convertInput(point.frequency, point.value1, point.value2, notationOf(2), typed.run.settings);
-        const InternalPair typedZ = convertInput(original.frequency, original.value[1],
-                                                 original.value[2], notationOf(5), typed.run.settings);
+        const InternalPair back = convertInput(point.frequency, point.value1, point.value2,
+                                               notationOf(2), typed.run.settings);
+        const InternalPair typedZ =
+            convertInput(original.frequency, original.value[1], original.value[2], notationOf(5),
+                         typed.run.settings);
         // Near |S11| = 1 the impedance is sensitive to the last digit of the coefficient:
         // compare on the scale of |Z| + 50 ohms.
         const float scale = std::hypot(typedZ.r, typedZ.x) + 50.0f;

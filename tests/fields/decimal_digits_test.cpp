@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "decimal_digits_reference.hpp"
-#include "number_format_reference.hpp"
 #include "fields/number_format.hpp"
+#include "number_format_reference.hpp"
 
 namespace kelmora {
 namespace {

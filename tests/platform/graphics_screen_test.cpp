@@ -6,8 +6,8 @@
 #include <memory>
 #include <set>
 
-#include "support/glyph_probe.hpp"
 #include "platform/font8x8.hpp"
+#include "support/glyph_probe.hpp"
 
 namespace kelmora {
 namespace {

@@ -5,8 +5,8 @@
 #include <set>
 #include <utility>
 
-#include "support/glyph_probe.hpp"
 #include "plot/plot_drawing.hpp"
+#include "support/glyph_probe.hpp"
 
 namespace kelmora {
 namespace {

@@ -5,10 +5,10 @@
 #include <sstream>
 #include <string>
 
-#include "support/glyph_probe.hpp"
+#include "console/console.hpp"
 #include "platform/screen.hpp"
 #include "plot/plot.hpp"
-#include "console/console.hpp"
+#include "support/glyph_probe.hpp"
 
 namespace kelmora::testing {
 

@@ -16,9 +16,9 @@ namespace kelmora {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::freshFolder;
 using testing::Image;
 using testing::readFile;
-using testing::freshFolder;
 using testing::readImage;
 using testing::runKelmora;
 

@@ -1,5 +1,5 @@
 // Test helpers for the real program's plot images: the program run in a folder of its own, a
-// PNG read back as screen pixels, the glyphs it shows, and the text of a file.
+// PNG read back as screen pixels and the glyphs it shows.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/font8x8.hpp"
+#include "support/program_runner.hpp"
 
 namespace kelmora::testing {
 
@@ -62,14 +63,21 @@ inline fs::path freshFolder(const std::string& name) {
     return folder;
 }
 
-// Runs the program in `folder` with `options` (as the shell reads them), its standard input
-// from the file `input`, its output and errors into FOLDER/out and FOLDER/err. Returns the
-// exit code, or -1 when it did not exit.
+// Runs the program in `folder` with `options` (separated by blanks), its standard input from
+// the file `input`, its output and errors into FOLDER/out and FOLDER/err. Returns the exit
+// code, or -1 when it did not exit.
 inline int runKelmora(const fs::path& folder, const std::string& options, const fs::path& input) {
-    const std::string command = "cd '" + folder.string() + "' && '" + KELMORA_BINARY + "' " +
-                                options + " < '" + input.string() + "' > out 2> err";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::vector<std::string> arguments;
+    for (size_t start = 0; start < options.size();) {
+        const size_t blank = std::min(options.find(' ', start), options.size());
+        if (blank > start) arguments.push_back(options.substr(start, blank - start));
+        start = blank + 1;
+    }
+    const testing_support::ProgramResult result =
+        testing_support::runBinary(folder, arguments, input);
+    testing_support::writeFile(folder / "out", result.out);
+    testing_support::writeFile(folder / "err", result.err);
+    return result.code;
 }
 
 inline Image readImage(const fs::path& path) {
@@ -88,9 +96,6 @@ inline Image readImage(const fs::path& path) {
     return image;
 }
 
-inline std::string readFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
+using testing_support::readFile;
 
 }  // namespace kelmora::testing

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "support/glyph_probe.hpp"
 #include "convert/notations.hpp"
 #include "plot/smith_points.hpp"
+#include "support/glyph_probe.hpp"
 
 namespace kelmora {
 namespace {

@@ -1,8 +1,6 @@
 // The converter against the dialogue: the same file, read by both, gives the same points. Each
 // CSV row, put back into a table point, builds exactly the table line the dialogue shows.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <charconv>
 #include <filesystem>
@@ -11,29 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "program/program.hpp"
 #include "fields/table_lines.hpp"
+#include "support/in_process.hpp"
 
 namespace kelmora {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ProgramRun {
-    std::string out;
-    std::string err;
-    int code;
-};
+using testing_support::ProgramResult;
+using testing_support::runInProcess;
+using testing_support::TemporaryFolder;
 
-ProgramRun runKelmora(std::vector<std::string> args, const std::string& answers) {
-    std::vector<const char*> argv{"kelmora"};
-    for (const std::string& a : args) argv.push_back(a.c_str());
-    std::istringstream in(answers);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code =
-        runProgram(int(argv.size()), argv.data(), in, out, err, false, TerminalCharacters::Ascii);
-    return {out.str(), err.str(), code};
+ProgramResult runKelmora(const std::vector<std::string>& args, const std::string& answers) {
+    return runInProcess(args, answers);
 }
 
 std::vector<std::string> splitLines(const std::string& text, std::string_view end) {
@@ -81,18 +70,6 @@ std::string tableLineOfRow(int number, const std::string& row) {
     return std::string(line.view().substr(1));  // without the control character
 }
 
-// A fresh folder for one test's files, removed at the end.
-struct Folder {
-    fs::path path;
-    Folder() {
-        char folderTemplate[] = "/tmp/kelmora-converter-XXXXXX";
-        if (mkdtemp(folderTemplate) != nullptr) path = folderTemplate;
-    }
-    ~Folder() {
-        if (!path.empty()) fs::remove_all(path);
-    }
-};
-
 TEST(Converter, GivesTheDialoguesTableLinesForTheSamePoints) {
     struct Case {
         const char* name;
@@ -111,9 +88,9 @@ TEST(Converter, GivesTheDialoguesTableLinesForTheSamePoints) {
          "4,1", nullptr},
         {"amp.s2p", "# GHZ S MA R 50\n1 0.62 -45.2 8.1 140.5 0.02 60.1 0.45 -30\n", "2,5", nullptr},
     };
-    Folder temporary;
-    ASSERT_FALSE(temporary.path.empty());
-    const fs::path& folder = temporary.path;
+    TemporaryFolder temporary;
+    ASSERT_FALSE(temporary.path().empty());
+    const fs::path& folder = temporary.path();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = (folder / c.name).string();
@@ -127,9 +104,9 @@ TEST(Converter, GivesTheDialoguesTableLinesForTheSamePoints) {
         }
         answers += "5\n";
         convertArgs.push_back(path);
-        const ProgramRun dialogue = runKelmora({path}, answers);
+        const ProgramResult dialogue = runKelmora({path}, answers);
         ASSERT_EQ(dialogue.code, 0) << dialogue.err;
-        const ProgramRun converter = runKelmora(convertArgs, "");
+        const ProgramResult converter = runKelmora(convertArgs, "");
         ASSERT_EQ(converter.code, 0) << converter.err;
 
         const std::vector<std::string> shown = dialogueTableLines(dialogue.out);
@@ -143,15 +120,15 @@ TEST(Converter, GivesTheDialoguesTableLinesForTheSamePoints) {
 
 // The converter has no 100-point limit: every record of the file is a row.
 TEST(Converter, TakesEveryPointOfALongFile) {
-    Folder folder;
-    ASSERT_FALSE(folder.path.empty());
-    const std::string input = (folder.path / "sweep.s1p").string();
+    TemporaryFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    const std::string input = (folder / "sweep.s1p").string();
     {
         std::ofstream file(input, std::ios::binary);
         file << "# MHZ S MA R 50\n";
         for (int i = 1; i <= 250; ++i) file << i << " 0.5 " << (i % 180) << "\n";
     }
-    const ProgramRun converter = runKelmora({"--to=3", input}, "");
+    const ProgramResult converter = runKelmora({"--to=3", input}, "");
     ASSERT_EQ(converter.code, 0) << converter.err;
     const std::vector<std::string> rows = splitLines(converter.out, "\r\n");
     ASSERT_EQ(rows.size(), 251u);  // the header row and 250 points
@@ -162,12 +139,12 @@ TEST(Converter, TakesEveryPointOfALongFile) {
 // The whole input is checked before anything is written: a file refused at its last record
 // leaves no output file behind, and standard error names the line.
 TEST(Converter, ARefusedInputLeavesNoOutputFile) {
-    Folder folder;
-    ASSERT_FALSE(folder.path.empty());
-    const std::string input = (folder.path / "broken.s1p").string();
-    const fs::path output = folder.path / "out.csv";
+    TemporaryFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    const std::string input = (folder / "broken.s1p").string();
+    const fs::path output = folder / "out.csv";
     std::ofstream(input, std::ios::binary) << "# MHZ S MA R 50\n100 0.5 10\n200 0.4 twenty\n";
-    const ProgramRun converter =
+    const ProgramResult converter =
         runKelmora({"--to=3", "--output=" + output.string(), input}, "");
     EXPECT_EQ(converter.code, 1);
     EXPECT_NE(converter.err.find(":3: "), std::string::npos) << converter.err;

@@ -8,25 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "support/in_process.hpp"
+
 namespace kelmora {
 namespace {
 
 // A two-point table plotted, then quit from the question after the plot.
 const std::string PLOT_SESSION = "1\n5,3\nM\n1\n100,10,1\n200,20,2\n999\n1\n3\n5\n";
 
-struct RunResult {
-    std::string out;
-    int code;
-};
+using testing_support::ProgramResult;
 
-RunResult runWith(std::vector<const char*> args, bool terminal,
-                  TerminalCharacters characters = TerminalCharacters::Braille) {
-    args.insert(args.begin(), "kelmora");
-    std::istringstream in(PLOT_SESSION);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = runProgram(int(args.size()), args.data(), in, out, err, terminal, characters);
-    return {out.str(), code};
+ProgramResult runWith(const std::vector<const char*>& args, bool terminal,
+                      TerminalCharacters characters = TerminalCharacters::Braille) {
+    return testing_support::runInProcess(std::vector<std::string>(args.begin(), args.end()),
+                                         PLOT_SESSION, terminal, characters);
 }
 
 TEST(Display, ThePictureReachesStandardOutputOnlyWhenShown) {
@@ -50,7 +45,7 @@ TEST(Display, ThePictureReachesStandardOutputOnlyWhenShown) {
                      << (c.option ? c.option : "(none)") << " terminal " << c.terminal);
         std::vector<const char*> args;
         if (c.option != nullptr) args.push_back(c.option);
-        const RunResult run = runWith(args, c.terminal);
+        const ProgramResult run = runWith(args, c.terminal);
         EXPECT_EQ(run.code, 0);
         EXPECT_EQ(run.out.find('\x1b') != std::string::npos, c.picture);
     }
@@ -70,7 +65,7 @@ TEST(Display, BothChartsAreDrawnInTheCharactersTheLocaleAllows) {
                      << (c.characters == TerminalCharacters::Ascii ? "ASCII" : "braille"));
         std::vector<const char*> args = {"--display=terminal"};
         if (c.chart != nullptr) args.push_back(c.chart);
-        const RunResult run = runWith(args, true, c.characters);
+        const ProgramResult run = runWith(args, true, c.characters);
         EXPECT_EQ(run.code, 0);
         EXPECT_NE(run.out.find('\x1b'), std::string::npos);
         const bool high = std::any_of(run.out.begin(), run.out.end(),
