@@ -1,10 +1,12 @@
 # Front door: `make` builds, `make run` starts the program, `make test` runs every test.
 BUILD ?= build
 SAN_BUILD ?= build-san
+CLANG_BUILD ?= build-clang
 GENERATOR := Ninja
 CMAKE_FLAGS ?=
 
-.PHONY: all build run test bench digits-exhaustive sanitize fuzz deps clean format
+.PHONY: all build program run test bench digits-exhaustive sanitize clang fuzz deps clean format \
+	format-check
 
 all: build
 
@@ -18,7 +20,11 @@ $(BUILD)/build.ninja:
 build: $(BUILD)/build.ninja
 	cmake --build $(BUILD)
 
-run: build
+# The program alone: what `make run` needs, without the tests and benchmarks.
+program: $(BUILD)/build.ninja
+	cmake --build $(BUILD) --target kelmora
+
+run: program
 	./$(BUILD)/kelmora $(ARGS)
 
 test: build
@@ -37,11 +43,24 @@ sanitize:
 	cmake --build $(SAN_BUILD)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j2
 
+# The whole tree built by clang with warnings as errors, beside the g++ build.
+clang:
+	@./.ci/install-deps
+	CC=clang CXX=clang++ cmake -S . -B $(CLANG_BUILD) -G $(GENERATOR) -DCMAKE_CXX_FLAGS=-Werror -DKELMORA_BENCH=OFF
+	cmake --build $(CLANG_BUILD)
+
 fuzz:
 	./fuzz/run.sh 300
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) build-fuzz
+	rm -rf $(BUILD) $(SAN_BUILD) $(CLANG_BUILD) build-fuzz
+
+SOURCES = $$(find src tests bench fuzz -name '*.cpp' -o -name '*.hpp')
 
 format:
-	clang-format -i $$(find src tests bench fuzz -name '*.cpp' -o -name '*.hpp')
+	clang-format -i $(SOURCES)
+
+# Every source file as .clang-format writes it: formats, then fails on any difference.
+format-check:
+	clang-format -i $(SOURCES)
+	git diff --exit-code -- src tests bench fuzz
