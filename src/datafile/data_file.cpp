@@ -1,8 +1,6 @@
 // Connecting and disconnecting the run's one data file.
 #include "datafile/data_file.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -37,37 +35,18 @@ ReadStatus openErrorNumber(int systemError) {
 
 // Opens the existing disk file file.name for reading. Returns Accepted or the error.
 ReadStatus openForReading(DataFile& file) {
-    const int fd = ::open(file.name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return openErrorNumber(errno);
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
-        ::close(fd);
-        return ReadStatus::AccessDenied;  // a folder is no data file
-    }
-    file.file = ::fdopen(fd, "rb");
-    if (file.file == nullptr) {
-        const int error = errno;
-        ::close(fd);
-        return openErrorNumber(error);
-    }
-    return ReadStatus::Accepted;
+    int error = 0;
+    file.input = openInputFile(file.name, error);
+    if (file.input >= 0) return ReadStatus::Accepted;
+    return error == EISDIR ? ReadStatus::AccessDenied : openErrorNumber(error);
 }
 
-// Creates the disk file file.name, which must not exist yet (a symbolic link of that name,
-// dangling or not, counts as existing). Returns Accepted or the error.
+// Begins the disk file file.name, which must not exist yet (a symbolic link of that name,
+// dangling or not, counts as existing); it is put in place when the store is written.
+// Returns Accepted or the error.
 ReadStatus createForStoring(DataFile& file) {
-    const int fd = ::open(file.name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return openErrorNumber(errno);
-    file.created = true;
-    file.file = ::fdopen(fd, "w+b");
-    if (file.file == nullptr) {
-        const int error = errno;
-        ::close(fd);
-        ::unlink(file.name.c_str());
-        file.created = false;
-        return openErrorNumber(error);
-    }
-    return ReadStatus::Accepted;
+    const int error = file.stored.create(file.name);
+    return error == 0 ? ReadStatus::Accepted : openErrorNumber(error);
 }
 
 }  // namespace
@@ -105,27 +84,17 @@ ReadStatus openDataFile(DataFile& file, std::string_view name, FileAccess access
 
 void loadDataFile(DataFile& file) {
     file.content.clear();
-    if (file.file == nullptr) return;
-    char block[1 << 16];
-    for (;;) {
-        const size_t count = std::fread(block, 1, sizeof block, file.file);
-        file.content.append(block, count);
-        if (count < sizeof block) return;
-    }
+    if (file.input >= 0) readAllOf(file.input, file.content);
 }
 
 void closeDataFile(DataFile& file) {
-    if (file.file != nullptr) std::fclose(file.file);
-    file.file = nullptr;
+    if (file.input >= 0) ::close(file.input);
+    file.input = -1;
+    file.stored.discard();
     file.content.clear();
     file.target = FileTarget::None;
-    file.created = false;
 }
 
-void discardDataFile(DataFile& file) {
-    const bool remove = file.target == FileTarget::Disk && file.created;
-    closeDataFile(file);
-    if (remove) ::unlink(file.name.c_str());
-}
+void discardDataFile(DataFile& file) { closeDataFile(file); }
 
 }  // namespace kelmora

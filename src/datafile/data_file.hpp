@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/console.hpp"
+#include "platform/file_access.hpp"
 #include "fields/number_format.hpp"
 #include "fields/table_lines.hpp"
 #include "records/run_state.hpp"
@@ -34,13 +35,14 @@ enum class FileTarget : uint8_t { None, Disk, Console, ErrorOutput, Null };
 struct DataFile {
     FileTarget target = FileTarget::None;  // what is connected, None when unconnected
     FileAccess access = FileAccess::Read;  // reading or storing
-    std::FILE* file = nullptr;             // the open disk file
+    int input = -1;                        // the disk file being read
+    NewFile stored;                        // the disk file being stored, put in place when whole
     std::string name;                      // the trimmed file name as opened
-    bool created = false;                  // this connection created the disk file
     std::string content;                   // the bytes of a disk file being read
 };
 
-// Reads the whole of the open disk file into file.content (a read error ends it early).
+// Reads the whole of the disk file being read into file.content (a read error ends it
+// early).
 void loadDataFile(DataFile& file);
 
 // Connects the data file `name` (trimmed, not blank: the dialogue chooses it). Closes any
@@ -77,7 +79,7 @@ ReadStatus readDataLines(LineSource& lines, RunState& run, PointTable& table);
 // Closes the connection if there is one; what was written stays.
 void closeDataFile(DataFile& file);
 
-// Removes the file that this connection created (after a failed store) and disconnects.
+// Disconnects after a failed store: the file being stored is never put in place.
 void discardDataFile(DataFile& file);
 
 }  // namespace kelmora

@@ -12,6 +12,8 @@ inline constexpr std::string_view LINE_END = "\r\n";
 // The error number of a refused write, by the system's error code.
 ReadStatus writeErrorNumber(int systemError) {
     switch (systemError) {
+        case EEXIST:
+            return ReadStatus::FileExists;  // a file of the name appeared while writing
         case ENOSPC:
         case EDQUOT:
             return ReadStatus::DiskFull;
@@ -54,9 +56,7 @@ void RecordWriter::put(std::string_view record) {
 
 void RecordWriter::putDisk(std::string_view bytes) {
     if (status_ != ReadStatus::Accepted) return;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file_.file) != bytes.size()) {
-        status_ = writeErrorNumber(errno);
-    }
+    file_.stored.write(bytes);
 }
 
 // The same control characters as console lines, on the error output.
@@ -70,12 +70,11 @@ void RecordWriter::putErrorOutput(std::string_view record) {
 ReadStatus RecordWriter::finish() {
     switch (file_.target) {
         case FileTarget::Disk:
-            if (status_ == ReadStatus::Accepted && std::fflush(file_.file) != 0)
-                status_ = writeErrorNumber(errno);
-            // A file system that cannot sync (EINVAL) has nothing more to do.
-            if (status_ == ReadStatus::Accepted && ::fsync(fileno(file_.file)) != 0 &&
-                errno != EINVAL) {
-                status_ = writeErrorNumber(errno);
+            // The whole file is written, synced and put in place under its name.
+            if (status_ == ReadStatus::Accepted) {
+                if (const int error = file_.stored.commit(); error != 0) {
+                    status_ = writeErrorNumber(error);
+                }
             }
             break;
         case FileTarget::Console:

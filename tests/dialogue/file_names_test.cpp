@@ -63,6 +63,8 @@ TEST_F(FileNameTest, BlankNamesTakeTheArgumentsInOrderSkippingBlankOnes) {
     EXPECT_EQ(open("", FileAccess::Store), ReadStatus::Accepted);
     EXPECT_EQ(file.name, "fourth.dat");
     EXPECT_EQ(out.str(), QUESTION);
+    EXPECT_FALSE(std::filesystem::exists("fourth.dat")) << "a stored file appears when written";
+    ASSERT_EQ(writeDataFile(file, console, run, table), ReadStatus::Accepted);
     EXPECT_TRUE(std::filesystem::exists("fourth.dat"));
 }
 

@@ -2,6 +2,8 @@
 // answer that quits, the end of input at a question that stops the run, the fatal report.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 
@@ -26,10 +28,12 @@ TEST(RunEnd, EveryEndClosesTheDataFile) {
     for (const EndCase& c : cases) {
         SCOPED_TRACE(c.name);
         testing::DialogueDesk desk(c.answers);
-        desk.file->file = std::tmpfile();
+        std::FILE* held = std::tmpfile();
+        desk.file->input = ::dup(fileno(held));
         desk.file->target = FileTarget::Disk;
         EXPECT_EQ(runDialogue(desk.session), c.exitCode);
-        EXPECT_EQ(desk.file->file, nullptr);
+        EXPECT_EQ(desk.file->input, -1);
+        std::fclose(held);
         EXPECT_EQ(desk.file->target, FileTarget::None);
     }
 }
