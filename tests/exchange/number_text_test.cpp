@@ -1,0 +1,132 @@
+// The numbers the file tools write: significant digits exactly as printf's %.*g writes the
+// same double, the shortest text that reads back as the same double, and the words for the
+// values that are no numbers.
+#include "exchange/number_text.hpp"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cstring>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <random>
+#include <string>
+
+namespace kelmora {
+namespace {
+
+std::string significant(double value, int digits) {
+    char text[NUMBER_TEXT_CAPACITY];
+    return std::string(text, writeSignificant(text, value, digits));
+}
+
+std::string shortest(double value) {
+    char text[NUMBER_TEXT_CAPACITY];
+    return std::string(text, writeShortest(text, value));
+}
+
+// What printf writes, the reference (minus zero written as 0).
+std::string printfG(double value, int digits) {
+    if (value == 0.0) return "0";
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*g", digits, value);
+    return text;
+}
+
+TEST(SignificantDigits, TableOfCases) {
+    struct Case {
+        double value;
+        int digits;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.5, 10, "0.5"},
+        {-60.85, 10, "-60.85"},
+        {165.96, 10, "165.96"},
+        {1.0 / 3.0, 10, "0.3333333333"},
+        {2.0 / 3.0, 4, "0.6667"},
+        {1234567890123.0, 10, "1.23456789e+12"},
+        {9999999999.5, 10, "1e+10"},
+        {0.000123456789012, 10, "0.000123456789"},
+        {0.0000123456789012, 10, "1.23456789e-05"},
+        {100.0, 1, "1e+02"},
+        {0.0, 10, "0"},
+        {-0.0, 10, "0"},
+        {1e300, 10, "1e+300"},
+        {5e-324, 10, "4.940656458e-324"},
+        {std::numeric_limits<double>::infinity(), 10, "inf"},
+        {-std::numeric_limits<double>::infinity(), 10, "-inf"},
+        {std::numeric_limits<double>::quiet_NaN(), 10, "nan"},
+        {-std::numeric_limits<double>::quiet_NaN(), 10, "nan"},
+        {0.15, 1, "0.1"},   // 0.1499999999999999944...: the exact value rounds down
+        {0.25, 1, "0.2"},   // printf rounds a true tie to even
+        {2.5, 1, "2"},
+        {0.35, 1, "0.3"},   // 0.34999999999999997...
+        {1.0000000005, 10, "1.000000001"},  // 1.00000000050000004...
+        {1.0000000004, 10, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.value << " with " << c.digits);
+        EXPECT_EQ(significant(c.value, c.digits), c.text);
+    }
+}
+
+TEST(SignificantDigits, EqualPrintfOverManyValuesAndEveryPrecision) {
+    std::mt19937_64 random(20261217);
+    std::uniform_int_distribution<uint64_t> bits;
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-30, 30);
+    for (int i = 0; i < 200000; ++i) {
+        double value = 0.0;
+        switch (i % 4) {
+            case 0: {  // any bit pattern
+                const uint64_t b = bits(random);
+                std::memcpy(&value, &b, sizeof value);
+                break;
+            }
+            case 1:  // values of measurements
+                value = unit(random) * std::pow(10.0, exponent(random));
+                break;
+            case 2: {  // decimals with few digits, where ties of the shortest digits lie
+                const long long n = (long long)(bits(random) % 2000000) - 1000000;
+                value = double(n) / std::pow(10.0, double(exponent(random) % 8 + 8));
+                break;
+            }
+            default: {  // values a hair away from a decimal with few digits
+                value = std::nextafter(double(int(bits(random) % 20000)) / 200.0,
+                                       (i & 8) ? 1e9 : -1e9);
+                break;
+            }
+        }
+        if (!std::isfinite(value)) continue;
+        const int digits = 1 + i % 17;
+        ASSERT_EQ(significant(value, digits), printfG(value, digits))
+            << "value " << value << ", " << digits << " digits";
+    }
+}
+
+TEST(ShortestText, ReadsBackAsTheSameDouble) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {100000002.0, "100000002"}, {100.000002, "100.000002"}, {7.1e6, "7100000"},
+        {1e-7, "1e-07"},            {1e16, "1e+16"},           {0.125, "0.125"},
+        {-2.5e-3, "-0.0025"},       {-0.0, "0"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(shortest(c.value), c.text) << c.value;
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> hertz(0.0, 1e12);
+    for (int i = 0; i < 100000; ++i) {
+        const double value = std::round(hertz(random)) / ((i % 3 == 0) ? 1e6 : 1.0);
+        const std::string text = shortest(value);
+        double back = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), back);
+        ASSERT_EQ(back, value) << text;
+    }
+}
+
+}  // namespace
+}  // namespace kelmora
