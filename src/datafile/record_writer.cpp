@@ -8,6 +8,7 @@ namespace kelmora {
 namespace {
 
 inline constexpr std::string_view LINE_END = "\r\n";
+inline constexpr std::string_view EXCHANGE_LINE_END = "\n";  // CSV and Touchstone for other tools
 
 // The error number of a refused write, by the system's error code.
 ReadStatus writeErrorNumber(int systemError) {
@@ -29,7 +30,7 @@ void RecordWriter::put(std::string_view record) {
     switch (file_.target) {
         case FileTarget::Disk:
             putDisk(record);
-            putDisk(LINE_END);
+            putDisk(wholeLines_ ? EXCHANGE_LINE_END : LINE_END);
             break;
         case FileTarget::Console:
             if (wholeLines_) {

@@ -10,7 +10,7 @@
 namespace kelmora {
 
 // Puts the lines of one store and keeps the first error. A disk file receives each line and
-// CR LF. On the console and error output devices each line is an output line: the data
+// CR LF (a writer of whole lines for other tools, Touchstone and CSV: LF). On the console and error output devices each line is an output line: the data
 // file's lines bring their own control character; a writer of whole lines (Touchstone, CSV)
 // has a blank control character put before each of its lines, so every character shows.
 class RecordWriter final : public LineSink {

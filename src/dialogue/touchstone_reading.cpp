@@ -6,7 +6,8 @@
 
 #include "console/run_end.hpp"
 #include "dialogue/dialogue.hpp"
-#include "exchange/touchstone_points.hpp"
+#include "dialogue/touchstone_table.hpp"
+#include "exchange/touchstone_sweep.hpp"
 #include "exchange/touchstone_read.hpp"
 #include "text/line_source.hpp"
 #include "text/prompts.hpp"
@@ -14,20 +15,26 @@
 namespace kelmora {
 namespace {
 
-// Puts every step-th record, from the first, into the table. Returns the points taken.
-int16_t takeRecords(Session& s, long step) {
+// Puts every step-th record, from the first, into the table in `notation` and `unit`. Every
+// record is looked at: one whose numbers the table cannot hold is the fatal report naming
+// its line. Returns the points taken.
+int16_t takeRecords(Session& s, long step, Notation notation, char unit) {
     MemoryLines lines(s.file.content);
     TouchstoneReader reader(lines, s.file.name);
     TouchstoneRecord record;
+    TablePoint point;
     int16_t count = 0;
-    for (long index = 0; reader.next(record) == ReadStatus::Accepted && count < MAX_POINTS;
-         ++index) {
-        if (index % step != 0) continue;
-        const TouchstonePoint point = touchstonePoint(reader.header(), record);
+    for (long index = 0; reader.next(record) == ReadStatus::Accepted; ++index) {
+        const ReadStatus status =
+            tablePointOfRecord(reader.header(), record, notation, unit, point);
+        if (status != ReadStatus::Accepted) {
+            fatalError(s.console, status, OPERATION_READ, s.file.name, record.line);
+        }
+        if (index % step != 0 || count >= MAX_POINTS) continue;
         TablePoint& entry = s.table.point[size_t(++count)];
         entry.frequency = point.frequency;
-        entry.value[1] = point.value1;
-        entry.value[2] = point.value2;
+        entry.value[1] = point.value[1];
+        entry.value[2] = point.value[2];
     }
     return count;
 }
@@ -52,10 +59,11 @@ DialogueState readTouchstoneState(Session& s) {
     const long records = check.records;
     const long step = (records + MAX_POINTS - 1) / MAX_POINTS;
     RunState& r = s.run;
-    setPointCount(r, takeRecords(s, step));
-    const TouchstoneNotation notation = touchstoneNotation(header);
-    r.inputFormat = codeOf(notation.notation);
-    chooseUnit(r, notation.unitLetter);
+    const Notation notation = touchstoneNotation(header);
+    const char unit = tableUnitOfFile(header, check.highestFrequencyHz);
+    setPointCount(r, takeRecords(s, step, notation, unit));
+    r.inputFormat = codeOf(notation);
+    chooseUnit(r, unit);
     takeTitle(r, header, s.file.name);
     closeDataFile(s.file);
 

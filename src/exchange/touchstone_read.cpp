@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 
@@ -36,19 +35,58 @@ std::string_view nextWord(std::string_view& text) {
     return word;
 }
 
-// Reads a whole word as a finite number (a leading "+" allowed). Returns Accepted, or the
-// error: a word that is no finite number, or a number beyond the single-precision range.
-ReadStatus readNumber(std::string_view word, double& value) {
-    if (word.size() > 1 && word[0] == '+' && word[1] != '-' && word[1] != '+')
+// The word without a leading "+" (a sign the number reader does not take).
+std::string_view withoutPlus(std::string_view word) {
+    if (word.size() > 1 && word[0] == '+' && word[1] != '-' && word[1] != '+') {
         word.remove_prefix(1);
+    }
+    return word;
+}
+
+// Reads a whole word as a finite number (a leading "+" allowed). Returns Accepted, or the
+// error: a word that is no finite number, or a number beyond the double-precision range.
+ReadStatus readNumber(std::string_view word, double& value) {
+    word = withoutPlus(word);
     const char* end = word.data() + word.size();
     const auto result = std::from_chars(word.data(), end, value);
-    if (result.ec == std::errc::result_out_of_range) return ReadStatus::TouchstoneRange;
+    if (result.ec == std::errc::result_out_of_range) return ReadStatus::TouchstoneDoubleRange;
     if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) {
         return ReadStatus::TouchstoneWord;
     }
-    if (std::fabs(value) > double(FLT_MAX)) return ReadStatus::TouchstoneRange;
     return ReadStatus::Accepted;
+}
+
+// The number a word writes times 10^power, correctly rounded: the word's own exponent raised
+// by `power` and the decimal read once, so that 100.000002 MHz is 100000002 Hz exactly.
+// Called for a word readNumber has taken.
+double scaledNumber(std::string_view word, int power) {
+    word = withoutPlus(word);
+    size_t mark = word.find_first_of("eE");
+    int exponent = 0;
+    if (mark != std::string_view::npos) {
+        std::string_view digits = word.substr(mark + 1);
+        if (!digits.empty() && digits[0] == '+') digits.remove_prefix(1);
+        std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+    } else {
+        mark = word.size();
+    }
+    char text[96];
+    double value = 0.0;
+    if (mark + 16 > sizeof text) {  // a very long mantissa: one rounding more, still finite
+        std::from_chars(word.data(), word.data() + word.size(), value);
+        value *= std::pow(10.0, power);
+        return value;
+    }
+    std::copy_n(word.data(), mark, text);
+    text[mark] = 'e';
+    const char* end = std::to_chars(text + mark + 1, text + sizeof text, exponent + power).ptr;
+    const auto result = std::from_chars(text, end, value);
+    // Beyond the double range once scaled: infinite (or, below it, zero) as its sign says.
+    if (result.ec == std::errc::result_out_of_range) {
+        const bool huge = exponent + power > 0;
+        value = huge ? (word[0] == '-' ? -INFINITY : INFINITY) : 0.0;
+    }
+    return value;
 }
 
 // The number of ports a name ending in ".s2p" (any letter, any case, any digits) gives; 0
@@ -93,11 +131,18 @@ int TouchstoneReader::valuesPerRecord() const {
     return header_.lowerOrUpperMatrix ? 7 : 9;
 }
 
-// Keeps the first comment with any text as the title; leaves the text before the "!".
+// Keeps the first comment with any text as the title, and notes the first comment that gives
+// per-frequency port impedances (which field solvers write as comments); leaves the text
+// before the "!".
 void TouchstoneReader::takeComment(std::string_view& text) {
     const size_t mark = text.find('!');
     if (mark == std::string_view::npos) return;
     const std::string_view comment = trimmed(text.substr(mark + 1));
+    static constexpr std::string_view PORT_IMPEDANCE = "Port Impedance";
+    if (header_.portImpedanceLine == 0 && comment.size() >= PORT_IMPEDANCE.size() &&
+        equalsIgnoringCase(comment.substr(0, PORT_IMPEDANCE.size()), PORT_IMPEDANCE)) {
+        header_.portImpedanceLine = lines_.lineNumber();
+    }
     if (header_.titleLength == 0 && !comment.empty()) {
         header_.titleLength = int(std::min(comment.size(), header_.title.size()));
         std::copy_n(comment.data(), header_.titleLength, header_.title.data());
@@ -113,11 +158,13 @@ ReadStatus TouchstoneReader::readOptionLine(std::string_view text) {
         static constexpr struct {
             std::string_view word;
             double hertz;
-        } UNITS[] = {{"HZ", 1.0}, {"KHZ", 1e3}, {"MHZ", 1e6}, {"GHZ", 1e9}};
+            int exponent;
+        } UNITS[] = {{"HZ", 1.0, 0}, {"KHZ", 1e3, 3}, {"MHZ", 1e6, 6}, {"GHZ", 1e9, 9}};
         bool known = false;
         for (const auto& unit : UNITS) {
             if (equalsIgnoringCase(word, unit.word)) {
                 header_.hertzPerUnit = unit.hertz;
+                unitExponent_ = unit.exponent;
                 known = true;
             }
         }
@@ -219,12 +266,21 @@ ReadStatus TouchstoneReader::readKeyword(std::string_view text) {
     } else if (equalsIgnoringCase(name, "Reference")) {
         referencesWanted_ = header_.ports > 0 ? header_.ports : 1;
         return readReference(value);
+    } else if (equalsIgnoringCase(name, "Number of Frequencies")) {
+        long count = 0;
+        const auto result = std::from_chars(value.data(), value.data() + value.size(), count);
+        if (result.ec != std::errc() || result.ptr != value.data() + value.size() || count < 1 ||
+            dataBegun) {
+            return fail(ReadStatus::TouchstoneKeyword, line);
+        }
+        header_.declaredFrequencies = count;
+        header_.declaredFrequenciesLine = line;
     } else if (equalsIgnoringCase(name, "Begin Information")) {
         inInformation_ = true;
     } else if (equalsIgnoringCase(name, "Noise Data") || equalsIgnoringCase(name, "End")) {
         ended_ = true;
     }
-    // [Network Data], [Number of Frequencies] and every other keyword are passed over.
+    // [Network Data] and every other keyword are passed over.
     return ReadStatus::Accepted;
 }
 
@@ -244,6 +300,8 @@ ReadStatus TouchstoneReader::portsOfFirstRecord(std::string_view text) {
 // Fills `record` from the gathered values.
 void TouchstoneReader::finishRecord(TouchstoneRecord& record) {
     record.frequency = values_[0];
+    record.frequencyHz = frequencyHz_;
+    record.line = recordLine_;
     if (header_.ports == 1) {
         record.pair[0] = {values_[1], values_[2]};
         record.pair[1] = record.pair[2] = record.pair[3] = {0.0, 0.0};
@@ -254,7 +312,7 @@ void TouchstoneReader::finishRecord(TouchstoneRecord& record) {
     } else {
         for (size_t i = 0; i < 4; ++i) record.pair[i] = {values_[1 + 2 * i], values_[2 + 2 * i]};
     }
-    lastFrequency_ = values_[0];
+    lastFrequencyHz_ = frequencyHz_;
     valuesTaken_ = 0;
 }
 
@@ -263,6 +321,7 @@ void TouchstoneReader::finishRecord(TouchstoneRecord& record) {
 ReadStatus TouchstoneReader::takeNumbers(std::string_view text, TouchstoneRecord& record,
                                          bool& completed) {
     const int line = lines_.lineNumber();
+    const std::string_view lineText = text;
     if (header_.ports == 0) {
         const ReadStatus status = portsOfFirstRecord(text);
         if (status != ReadStatus::Accepted) return status;
@@ -275,14 +334,26 @@ ReadStatus TouchstoneReader::takeNumbers(std::string_view text, TouchstoneRecord
         }
         if (valuesTaken_ == 0) {
             recordLine_ = line;
-            if (recordCount_ > 0 && value <= lastFrequency_) {
+            frequencyHz_ = scaledNumber(word, unitExponent_);
+            if (!std::isfinite(frequencyHz_)) {
+                return fail(ReadStatus::TouchstoneDoubleRange, line);
+            }
+            if (recordCount_ > 0 && frequencyHz_ <= lastFrequencyHz_) {
                 // Two-port noise data of a version 1 file follows the network data with a
-                // frequency not higher than the last one.
-                if (header_.ports == 2 && header_.version == 1) {
+                // frequency lower than the last one, or the same one on a line of the five
+                // numbers of a noise record.
+                if (header_.ports == 2 && header_.version == 1 &&
+                    (frequencyHz_ < lastFrequencyHz_ || countWords(lineText) == 5)) {
                     ended_ = true;
                     return ReadStatus::EndOfInput;
                 }
-                return fail(ReadStatus::TouchstoneFrequency, line);
+                // Neighbouring records at one frequency are the joints of segmented sweeps.
+                if (frequencyHz_ < lastFrequencyHz_) {
+                    return fail(ReadStatus::TouchstoneFrequency, line);
+                }
+            }
+            if (header_.declaredFrequencies > 0 && recordCount_ >= header_.declaredFrequencies) {
+                return fail(ReadStatus::TouchstoneFrequencyCount, line);
             }
         }
         values_[valuesTaken_++] = value;
@@ -326,6 +397,10 @@ ReadStatus TouchstoneReader::next(TouchstoneRecord& record) {
     }
     if (valuesTaken_ > 0) return fail(ReadStatus::TouchstoneMissingValue, recordLine_);
     if (recordCount_ == 0) return fail(ReadStatus::TouchstoneNoData, lines_.lineNumber());
+    // A version 2 file that says how many frequencies it holds holds them all.
+    if (header_.declaredFrequencies > 0 && recordCount_ != header_.declaredFrequencies) {
+        return fail(ReadStatus::TouchstoneFrequencyCount, header_.declaredFrequenciesLine);
+    }
     status_ = ReadStatus::EndOfInput;
     return status_;
 }
@@ -341,9 +416,9 @@ TouchstoneCheck checkTouchstone(std::string_view content, std::string_view fileN
     TouchstoneReader reader(lines, fileName);
     TouchstoneRecord record;
     ReadStatus status = ReadStatus::Accepted;
-    while ((status = reader.next(record)) == ReadStatus::Accepted) {
-    }
-    return {status, reader.failureLine(), reader.recordCount(), reader.header()};
+    double highest = 0.0;
+    while ((status = reader.next(record)) == ReadStatus::Accepted) highest = record.frequencyHz;
+    return {status, reader.failureLine(), reader.recordCount(), reader.header(), highest};
 }
 
 std::string_view touchstoneTitle(const TouchstoneHeader& header, std::string_view fileName) {

@@ -26,21 +26,28 @@ struct TouchstoneHeader {
     bool lowerOrUpperMatrix = false;  // a two-port matrix given as one triangle (3 pairs)
     std::array<char, 80> title = {};  // the text of the first comment, blank padded
     int titleLength = 0;              // characters of the title, 0 without a comment
+    long declaredFrequencies = 0;     // [Number of Frequencies], 0 when not given
+    int declaredFrequenciesLine = 0;  // the line of [Number of Frequencies]
+    int portImpedanceLine = 0;        // the first comment with per-frequency port impedances
 };
 
-// One frequency of network data: the frequency in the file's unit and the pairs in the
-// file's format. A one-port record fills pair 0; a two-port record fills pairs 0 to 3 as
-// N11, N21, N12, N22 (a triangle gives the one off-diagonal pair twice).
+// One frequency of network data: the frequency in the file's unit and in hertz, and the
+// pairs in the file's format. A one-port record fills pair 0; a two-port record fills pairs 0
+// to 3 as N11, N21, N12, N22 (a triangle gives the one off-diagonal pair twice).
 struct TouchstoneRecord {
-    double frequency = 0.0;
+    double frequency = 0.0;    // as written, in the file's unit
+    double frequencyHz = 0.0;  // the decimal written, times the unit, correctly rounded
     std::array<std::array<double, 2>, 4> pair = {};
+    int line = 0;  // the line the record begins on
 };
 
 // Whether bytes are a Touchstone file: their first character that is not a blank, tab or
 // line end is "!", "#" or "[" (after the UTF-8 byte order mark some editors write).
 bool startsTouchstone(std::string_view bytes);
 
-// Reads the network data of a Touchstone file from a line source.
+// Reads the network data of a Touchstone file from a line source. Every finite number is
+// taken as written, in double precision; neighbouring records may share a frequency (the
+// joints of segmented sweeps), frequencies that go down are refused.
 class TouchstoneReader {
 public:
     // `fileName` gives the number of ports of a version 1 file when its name ends in
@@ -80,10 +87,12 @@ private:
     ReadStatus status_ = ReadStatus::Accepted;  // the lasting result once ended or failed
     int failureLine_ = 0;
     long recordCount_ = 0;
-    double lastFrequency_ = 0.0;
     int valuesTaken_ = 0;    // values of the record being gathered
     int recordLine_ = 0;     // the line the record being gathered began on
     double values_[9] = {};  // its values: the frequency, then the pairs
+    double frequencyHz_ = 0.0;  // the frequency of the record being gathered, in hertz
+    double lastFrequencyHz_ = 0.0;
+    int unitExponent_ = 9;  // the frequency unit as a power of ten (GHz by default)
 };
 
 // The whole file read once before any of it is used: how the reading ended (EndOfInput for
@@ -93,6 +102,7 @@ struct TouchstoneCheck {
     int failureLine;
     long records;
     TouchstoneHeader header;
+    double highestFrequencyHz;  // of the last record
 };
 TouchstoneCheck checkTouchstone(std::string_view content, std::string_view fileName);
 

@@ -70,8 +70,9 @@ void drawArc(GraphicsScreen& screen, Reflection centre, double radius, double fr
     Pixel previous{};
     for (int k = 0; k <= chords; ++k) {
         const double angle = k == chords ? to : from + (to - from) * k / chords;
-        const Reflection g{float(centre.re + radius * std::cos(angle)),
-                           float(sign * (centre.im + radius * std::sin(angle)))};
+        // The grid's chord ends are placed in single precision, as they always were.
+        const Reflection g{double(float(centre.re + radius * std::cos(angle))),
+                           double(float(sign * (centre.im + radius * std::sin(angle))))};
         const Pixel pixel = smithPixel(g);
         if (k > 0) drawFieldLine(screen, previous, pixel);
         previous = pixel;

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "convert/reflection.hpp"
 #include "platform/graphics_screen.hpp"
 #include "platform/screen.hpp"
+#include "plot/smith_points.hpp"
 #include "records/run_state.hpp"
 
 namespace kelmora {

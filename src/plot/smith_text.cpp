@@ -36,7 +36,7 @@ void formatFrequency(char (&out)[NUMBER_TEXT], float value) {
 }
 
 // Ohms with two decimals while they fit in seven characters, then whole, then exponent.
-void formatOhms(char (&out)[NUMBER_TEXT], float value) {
+void formatOhms(char (&out)[NUMBER_TEXT], double value) {
     const double v = value;
     if (std::fabs(v) < 999.995) {
         std::snprintf(out, sizeof out, "%.2f", v);
@@ -47,8 +47,8 @@ void formatOhms(char (&out)[NUMBER_TEXT], float value) {
     }
 }
 
-void formatRatio(char (&out)[NUMBER_TEXT], float value, int decimals) {
-    if (std::fabs(value) < 999.5f) {
+void formatRatio(char (&out)[NUMBER_TEXT], double value, int decimals) {
+    if (std::fabs(value) < 999.5) {
         std::snprintf(out, sizeof out, "%.*f", decimals, double(value));
     } else {
         std::snprintf(out, sizeof out, "%.3g", double(value));
@@ -64,24 +64,25 @@ void pointLines(TextColumn& column, const RunState& run, const PointTable& table
     std::snprintf(line, sizeof line, heading, marker, frequency, run.unitLetter);
     column.line(line);
 
-    const InternalPair z = pointImpedance(run, table, i);
+    // The precise values: a point of negative resistance shows it, and its |S11| above 1.
+    const Complex z = pointImpedancePrecise(run, table, i);
     char r[NUMBER_TEXT];
     char x[NUMBER_TEXT];
-    formatOhms(r, z.r);
-    formatOhms(x, std::fabs(z.x));
-    std::snprintf(line, sizeof line, SMITH_IMPEDANCE, r, z.x < 0.0f ? '-' : '+', x);
+    formatOhms(r, z.real());
+    formatOhms(x, std::fabs(z.imag()));
+    std::snprintf(line, sizeof line, SMITH_IMPEDANCE, r, z.imag() < 0.0 ? '-' : '+', x);
     column.line(line);
 
-    const float magnitude = reflectionMagnitude(reflectionAgainst50(z));
-    const float vswr = standingWaveRatio(magnitude);
+    const Reflection g = pointReflection(run, table, i);
+    const double magnitude = std::hypot(g.re, g.im);
     char m[NUMBER_TEXT];
     char s[NUMBER_TEXT];
     formatRatio(m, magnitude, 3);
-    if (std::isinf(vswr)) {
+    if (magnitude == 1.0) {
         std::snprintf(s, sizeof s, "%.*s", int(SMITH_INFINITE_VSWR.size()),
                       SMITH_INFINITE_VSWR.data());
     } else {
-        formatRatio(s, vswr, 2);
+        formatRatio(s, (1.0 + magnitude) / (1.0 - magnitude), 2);
     }
     std::snprintf(line, sizeof line, SMITH_MATCH, m, s);
     column.line(line);

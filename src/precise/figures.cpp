@@ -26,6 +26,13 @@ double parallelResistance(double conductance) {
     return 1.0 / conductance;
 }
 
+// -1/(w v) for a reactance or susceptance v: the series capacitance or parallel inductance it
+// stands for. A part of zero of either sign (no reactance at all) is the infinite element.
+double reciprocalElement(double omega, double part) {
+    if (part == 0.0) return INFINITY;
+    return -1.0 / (omega * part);
+}
+
 struct NamedFigure {
     std::string_view name;
     Figure figure;
@@ -142,9 +149,11 @@ double figureValue(Figure figure, const SweepForm& form, const SweepPoint& point
         case Figure::Vswr:
             return standingWaveRatio(std::abs(reflectionOf(form, point.value, references.named)));
         case Figure::SeriesC:
-            return -PICO / (angularFrequency(point) * impedanceOf(form, point.value).imag());
+            return PICO *
+                   reciprocalElement(angularFrequency(point), impedanceOf(form, point.value).imag());
         case Figure::ParallelL:
-            return -NANO / (angularFrequency(point) * admittanceOf(form, point.value).imag());
+            return NANO * reciprocalElement(angularFrequency(point),
+                                            admittanceOf(form, point.value).imag());
     }
     return NAN;
 }

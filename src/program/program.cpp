@@ -1,11 +1,12 @@
 #include "program/program.hpp"
 
 #include "dialogue/dialogue.hpp"
-#include "filetools/converter.hpp"
+#include "filetools/file_tools.hpp"
 #include "platform/fresh_pages.hpp"
 #include "plot/plot.hpp"
 #include "program/command_line.hpp"
 #include "text/prompts.hpp"
+#include "text/tool_texts.hpp"
 
 namespace kelmora {
 namespace {
@@ -37,8 +38,8 @@ int runProgram(int argc, const char* const* argv, std::istream& in, std::ostream
         case CommandAction::Refuse:
             err << command.problem << '\n' << USAGE_TEXT;
             return 2;
-        case CommandAction::Convert:
-            return runConverter(command.converter, out, err);
+        case CommandAction::Tools:
+            return runFileTools(command.tools, ToolStreams{in, out, err});
         case CommandAction::Run:
             break;
     }

@@ -128,6 +128,9 @@ inline constexpr ErrorDescription ERROR_DESCRIPTIONS[] = {
     {ReadStatus::TouchstoneRange, "number beyond the single-precision range"},
     {ReadStatus::TouchstoneKeyword, "keyword value not understood"},
     {ReadStatus::TouchstoneExtraValues, "more values than the record holds"},
+    {ReadStatus::TouchstoneFrequencyCount, "[Number of Frequencies] differs from the records"},
+    {ReadStatus::TouchstoneDoubleRange, "number beyond the double-precision range"},
+    {ReadStatus::NoSecondPort, "port 2 asked of a file with one port"},
 };
 inline constexpr std::string_view UNKNOWN_ERROR_DESCRIPTION = "input/output error";
 // After the description of a Touchstone file's error: " (Touchstone file, line 7)".
@@ -152,8 +155,6 @@ inline constexpr std::string_view OVERFLOW_FACTOR = "the frequency factor";
 inline constexpr std::string_view OVERFLOW_FLAG = "the other-reference flag";
 inline constexpr std::string_view OVERFLOW_REFERENCE = "the other reference impedance";
 inline constexpr std::string_view PLOT_IMAGE_FAILED = "kelmora: cannot write the plot image ";
-inline constexpr std::string_view UNKNOWN_OPTION = "kelmora: unknown option ";
-inline constexpr std::string_view VERSION_LEAD = "kelmora ";
 
 // Shown after a Touchstone file was read: a two-port file gives its S11, and a file of more
 // points than the table holds is thinned (printf format: points in the file, step, kept).
@@ -161,56 +162,6 @@ inline constexpr std::string_view TWO_PORT_LINE =
     " Two-port file: S11 is used, port 1 with port 2 terminated in its reference";
 inline constexpr const char* POINTS_THINNED_FORMAT =
     " The file holds %ld points; with a step of %ld from the first, %d are kept";
-
-// The converter's refusals of its options (exit code 2, the usage follows) and its messages
-// on standard error (exit code 1): "kelmora: FILE:LINE: description (E6702)".
-inline constexpr std::string_view CONVERT_BAD_CODES =
-    "kelmora: --to takes one or two notation codes from 1 to 10, as --to=8 or --to=3,5";
-inline constexpr std::string_view CONVERT_BAD_REFERENCE =
-    "kelmora: --zo takes a reference impedance in ohms above 0";
-inline constexpr std::string_view CONVERT_NEEDS_TO = "kelmora: --zo and --output need --to";
-inline constexpr std::string_view CONVERT_ONE_INPUT =
-    "kelmora: --to converts exactly one INPUT file";
-inline constexpr std::string_view CONVERT_NEEDS_REFERENCE = "kelmora: notation 10 needs --zo=OHMS";
-inline constexpr std::string_view CONVERT_MESSAGE_LEAD = "kelmora: ";
-inline constexpr std::string_view CONVERT_ERROR_LEAD = " (E";
-inline constexpr std::string_view CONVERT_ERROR_TAIL = ")";
-inline constexpr std::string_view CONVERT_STDOUT_FAILED = "kelmora: standard output: write failed";
-// The exchanged files' words besides the notation headings.
-inline constexpr std::string_view CSV_POINT_HEADING = "Point";
-inline constexpr std::string_view CSV_FREQUENCY_MHZ = "Freq/MHz";
-inline constexpr std::string_view CSV_FREQUENCY_GHZ = "Freq/GHz";
-inline constexpr std::string_view TOUCHSTONE_OPTION_MHZ = "# MHZ S MA R 50";
-inline constexpr std::string_view TOUCHSTONE_OPTION_GHZ = "# GHZ S MA R 50";
-
-// The usage printed by --help (and, after the problem, for a refused option).
-inline constexpr std::string_view USAGE_TEXT =
-    "Usage: kelmora [OPTIONS] [--] [FILE...]\n"
-    "       kelmora --to=O1[,O2] [--zo=OHMS] [--output=FILE] INPUT\n"
-    "Converts the impedance of a one-port device between ten notations, as single\n"
-    "entries or tables of up to 100 frequency points, stores and reads data files and\n"
-    "plots one column against frequency or the table on a Smith chart. At \"Filename =\"\n"
-    "a Touchstone file (.s1p, .s2p, ...) is read too, and a table stored under a name\n"
-    "ending in .s1p or .csv is written as Touchstone or CSV.\n"
-    "\n"
-    "  FILE...            names taken in order for blank answers to \"Filename =\"\n"
-    "  --plot-png=FILE    write each plot as a 640x400 PNG picture: FILE, then FILE-2, ...\n"
-    "  --smith            plot (1) draws the table's Smith chart against 50 ohms, with the\n"
-    "                     first, last and best-matched points marked and their values\n"
-    "  --display=WHEN     show plots in the terminal: auto (default), terminal or none\n"
-    "  -h, --help         show this help and exit\n"
-    "  --version          show the version and exit\n"
-    "\n"
-    "Converter (no dialogue): every point of INPUT, a Touchstone file or a data file,\n"
-    "converted into the notations O1 and O2 and written as CSV to standard output:\n"
-    "  --to=O1[,O2]       output notation codes 1-10 (O2 defaulted when left out):\n"
-    "                     1 S11 dB/deg, 2 S11 abs/deg, 3 Z ohm/deg, 4 Y mS/deg,\n"
-    "                     5 R/X ohm, 6 G/B mS, 7 Rp ohm/Cp pF, 8 Rs ohm/Ls nH,\n"
-    "                     9 VSWR/deg, 10 reflection against Zo abs/deg\n"
-    "  --zo=OHMS          the other reference impedance Zo, needed for code 10\n"
-    "  --output=FILE      write to FILE instead (a new file; .s1p gives Touchstone)\n"
-    "Exit status: 0 converted, 1 input not readable (message names file and line),\n"
-    "2 bad option or code. Example: kelmora --to=8 measurement.s1p > rs-ls.csv\n";
 
 // The texts of the Smith chart's text column (printf formats where numbers go in).
 inline constexpr std::string_view SMITH_HEADING = "Smith chart, Zo = 50 Ohm";

@@ -36,9 +36,12 @@ enum class ReadStatus : int16_t {
     TouchstoneReference = 6705,     // a reference impedance of 0 or below
     TouchstoneFrequency = 6706,     // frequencies that do not increase in the network data
     TouchstonePorts = 6707,         // three or more ports
-    TouchstoneRange = 6708,         // a number beyond the single-precision range
+    TouchstoneRange = 6708,         // a number the table's single precision cannot hold
     TouchstoneKeyword = 6709,       // a keyword or its value not understood
     TouchstoneExtraValues = 6710,   // more values on a line than its record holds
+    TouchstoneFrequencyCount = 6711,  // [Number of Frequencies] differs from the records held
+    TouchstoneDoubleRange = 6712,     // a number beyond the double-precision range
+    NoSecondPort = 6713,              // port 2 asked of a file with one port
 };
 
 // The error number of the fatal report (0 for Accepted, -1 for EndOfInput).

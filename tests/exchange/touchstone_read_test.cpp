@@ -162,6 +162,57 @@ TEST(TouchstoneRead, TwoPortsVersionOneWithNoiseData) {
     EXPECT_EQ(r.records[1].pair[3][1], -40.0);  // S22
 }
 
+// Frequencies in hertz are the decimals written times the unit, rounded once: a 2 Hz step at
+// 100 MHz keeps every point apart.
+TEST(TouchstoneRead, FrequenciesInHertzAsWritten) {
+    struct Case {
+        const char* text;
+        std::vector<double> hertz;
+    };
+    const Case cases[] = {
+        {"# MHZ\n100 0.5 0\n100.000002 0.5 0\n100.000004 0.5 0\n",
+         {100000000.0, 100000002.0, 100000004.0}},
+        {"# GHZ\n2.4 0.5 0\n2.40000001 0.5 0\n", {2.4e9, 2400000010.0}},
+        {"# KHZ\n1.5E+2 0.5 0\n+2e3 0.5 0\n", {150000.0, 2000000.0}},
+        {"# HZ\n7100000 0.5 0\n", {7100000.0}},
+        {"1e-3 0.5 0\n0.0123456789012345 0.5 0\n", {1e6, 12345678.9012345}},
+    };
+    for (const Case& c : cases) {
+        const ReadResult r = readAll(c.text);
+        ASSERT_EQ(r.status, ReadStatus::EndOfInput) << c.text;
+        ASSERT_EQ(r.records.size(), c.hertz.size()) << c.text;
+        for (size_t i = 0; i < c.hertz.size(); ++i) {
+            EXPECT_EQ(r.records[i].frequencyHz, c.hertz[i]) << c.text << " record " << i;
+        }
+    }
+}
+
+// Neighbouring records at one frequency are the joints of segmented sweeps; in a version 1
+// two-port file a record of noise data at the last frequency still ends the network data.
+TEST(TouchstoneRead, RecordsThatShareAFrequency) {
+    const ReadResult joint = readAll("# MHZ\n1 0.1 0\n2 0.2 0\n2 0.3 0\n3 0.4 0\n");
+    ASSERT_EQ(joint.status, ReadStatus::EndOfInput);
+    ASSERT_EQ(joint.records.size(), 4u);
+    EXPECT_EQ(joint.records[2].pair[0][0], 0.3);
+    const ReadResult noise = readAll(
+        "# GHZ S MA R 50\n1 0.5 -10 4.0 170 0.01 20 0.4 -30\n"
+        "2 0.45 -20 3.8 160 0.02 25 0.35 -40\n2 1.4 0.25 60 0.38\n",
+        "amplifier.s2p");
+    ASSERT_EQ(noise.status, ReadStatus::EndOfInput);
+    EXPECT_EQ(noise.records.size(), 2u);
+}
+
+// Field solvers write each frequency's port impedance as a comment; the reader notes the
+// first such comment, which the format does not apply.
+TEST(TouchstoneRead, PortImpedanceCommentsAreNoted) {
+    const ReadResult r = readAll(
+        "! from a field solver\n# GHZ S MA R 50\n1 0.5 10\n! Port Impedance 49.7 -0.3\n"
+        "2 0.4 20\n! port impedance 49.6 -0.4\n");
+    ASSERT_EQ(r.status, ReadStatus::EndOfInput);
+    EXPECT_EQ(r.header.portImpedanceLine, 4);
+    EXPECT_EQ(readAll("! Port 1: the antenna\n1 0.5 0\n").header.portImpedanceLine, 0);
+}
+
 TEST(TouchstoneRead, TwoPortsFromTheNameContinuedOrAsATriangle) {
     // A name ending in .s2p gives two ports, so a record may run over several lines.
     const ReadResult named = readAll(
@@ -206,7 +257,7 @@ TEST(TouchstoneRead, RefusalsNameTheirLine) {
         {"# GHZ S MA R 0\n1 0.5 0\n", ReadStatus::TouchstoneReference, 1},
         {"# GHZ S MA R -50\n1 0.5 0\n", ReadStatus::TouchstoneReference, 1},
         {"[Version] 2.0\n[Reference] 0\n", ReadStatus::TouchstoneReference, 2},
-        {"# GHZ\n1 0.5 0\n2 0.5 0\n2 0.5 0\n", ReadStatus::TouchstoneFrequency, 4},
+        {"# GHZ\n1 0.5 0\n2 0.5 0\n2 0.5 0\n1.5 0.5 0\n", ReadStatus::TouchstoneFrequency, 5},
         {"# GHZ\n2 0.5 0\n1 0.5 0\n", ReadStatus::TouchstoneFrequency, 3},
         {"[Version] 2.0\n[Number of Ports] 2\n[Network Data]\n2 1 2 3 4 5 6 7 8\n"
          "1 1 2 3 4 5 6 7 8\n",
@@ -215,8 +266,18 @@ TEST(TouchstoneRead, RefusalsNameTheirLine) {
         {"# GHZ\n1 1 2 3 4 5 6\n", ReadStatus::TouchstonePorts, 2, "three-port"},
         {"# GHZ\n1 0.5 -10 4.0 170 0.01 20 0.4 -30\n", ReadStatus::TouchstoneExtraValues, 2},
         {"# GHZ\n!\n1 0.5 0\n", ReadStatus::TouchstonePorts, 3, "four.s4p"},
-        {"# GHZ\n1 1e39 0\n", ReadStatus::TouchstoneRange, 2},
-        {"# GHZ\n1 0.5 1e999\n", ReadStatus::TouchstoneRange, 2},
+        {"# GHZ\n1 0.5 1e999\n", ReadStatus::TouchstoneDoubleRange, 2},
+        {"# GHZ\n1e400 0.5 0\n", ReadStatus::TouchstoneDoubleRange, 2},
+        {"# GHZ\n1e300 0.5 0\n", ReadStatus::TouchstoneDoubleRange, 2},  // beyond it in hertz
+        // A version 2 file holds as many frequencies as it says: the extra record's line, or
+        // the keyword's line when records are missing.
+        {"[Version] 2.0\n# GHZ S MA\n[Number of Ports] 1\n[Number of Frequencies] 2\n"
+         "[Network Data]\n1 0.5 0\n2 0.5 0\n3 0.5 0\n",
+         ReadStatus::TouchstoneFrequencyCount, 8},
+        {"[Version] 2.0\n# GHZ S MA\n[Number of Ports] 1\n[Number of Frequencies] 3\n"
+         "[Network Data]\n1 0.5 0\n2 0.5 0\n[End]\n",
+         ReadStatus::TouchstoneFrequencyCount, 4},
+        {"[Version] 2.0\n[Number of Frequencies] none\n", ReadStatus::TouchstoneKeyword, 2},
         {"[Version] 3.0\n", ReadStatus::TouchstoneKeyword, 1},
         {"[Number of Ports] two\n", ReadStatus::TouchstoneKeyword, 1},
         {"[Matrix Format] Diagonal\n", ReadStatus::TouchstoneKeyword, 1},

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <complex>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -17,6 +19,12 @@
 
 namespace kelmora {
 namespace {
+
+// (Z - 50)/(Z + 50) for Z = R + jX, worked out here.
+Reflection gammaOf(std::complex<double> z) {
+    const std::complex<double> g = (z - 50.0) / (z + 50.0);
+    return {g.real(), g.imag()};
+}
 
 using testing::rowShows;
 
@@ -97,7 +105,7 @@ TEST(SmithMapping, KnownImpedancesLandOnTheirPixels) {
         {"-j50: bottom of the rim", 0.0f, -50.0f, 212, 9},
     };
     for (const Case& c : cases) {
-        const Pixel p = smithPixel(reflectionAgainst50({c.r, c.x}));
+        const Pixel p = smithPixel(gammaOf({c.r, c.x}));
         EXPECT_EQ(p.x, c.px) << c.what;
         EXPECT_EQ(p.y, c.py) << c.what;
     }
@@ -191,8 +199,8 @@ TEST(SmithChart, NothingIsDrawnOutsideTheChartButTextAndMarkers) {
 TEST(SmithChart, MarkersStandOnTheFirstLastAndBestMatchedPoints) {
     Chart chart({{100.0f, 20.0f, 5.0f}, {200.0f, 50.0f, 0.0f}, {300.0f, 35.0f, -5.0f}});
     chart.draw();
-    const Pixel first = smithPixel(reflectionAgainst50({20.0f, 5.0f}));
-    const Pixel last = smithPixel(reflectionAgainst50({35.0f, -5.0f}));
+    const Pixel first = smithPixel(gammaOf({20.0f, 5.0f}));
+    const Pixel last = smithPixel(gammaOf({35.0f, -5.0f}));
     struct Case {
         char marker;
         Pixel point;

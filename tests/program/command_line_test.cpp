@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "text/prompts.hpp"
+#include "text/tool_texts.hpp"
 
 namespace kelmora {
 namespace {
@@ -81,7 +81,7 @@ TEST(CommandLine, HelpVersionAndRefusedOptions) {
         {{"--display=sometimes"}, CommandAction::Refuse},
         {{"--plot-png="}, CommandAction::Refuse},
         {{"--plot-png"}, CommandAction::Refuse},
-        {{"-"}, CommandAction::Refuse},
+        {{"-"}, CommandAction::Run},  // "-" alone is a name, standard input for the file tools
     };
     for (const Case& c : cases) {
         EXPECT_EQ(parse(c.args).action, c.action) << c.args[0];
@@ -89,73 +89,92 @@ TEST(CommandLine, HelpVersionAndRefusedOptions) {
     EXPECT_EQ(parse({"-q"}).problem, "kelmora: unknown option '-q'");
 }
 
-TEST(CommandLine, ConverterOptions) {
+TEST(CommandLine, AnyOptionOfTheFileToolsMakesARunOfTheFileTools) {
     struct Case {
         std::vector<std::string> args;
         CommandAction action;
-        int16_t output1;
-        int16_t output2;
-        float reference;  // 0: none given
-        std::string output;
-        std::string input;
+        std::vector<std::string> inputs;
     };
     const Case cases[] = {
-        {{"--to=8", "meas.s1p"}, CommandAction::Convert, 8, 0, 0.0f, "", "meas.s1p"},
-        {{"meas.s1p", "--to=3,5"}, CommandAction::Convert, 3, 5, 0.0f, "", "meas.s1p"},
-        {{"--to=10,0", "--zo=75.5", "in"}, CommandAction::Convert, 10, 0, 75.5f, "", "in"},
-        {{"--to=1", "--output=out.csv", "--", "-in"},
-         CommandAction::Convert,
-         1,
-         0,
-         0.0f,
-         "out.csv",
-         "-in"},
-        {{"--to=2", "--to=9", "in"}, CommandAction::Convert, 9, 0, 0.0f, "", "in"},
-        // --help and --version win over a conversion.
-        {{"--to=2", "--help", "in"}, CommandAction::Help, 2, 0, 0.0f, "", "in"},
-        {{"--version", "--to=2", "in"}, CommandAction::Version, 2, 0, 0.0f, "", "in"},
+        {{"--to=8", "meas.s1p"}, CommandAction::Tools, {"meas.s1p"}},
+        {{"meas.s1p", "--to=3,5"}, CommandAction::Tools, {"meas.s1p"}},
+        {{"--to=5", "-"}, CommandAction::Tools, {"-"}},
+        {{"--to=5", "a.s1p", "b.s1p"}, CommandAction::Tools, {"a.s1p", "b.s1p"}},
+        {{"--to=1", "--output=out.csv", "--", "-in"}, CommandAction::Tools, {"-in"}},
+        {{"--output=feed.s1p", "feed.dat"}, CommandAction::Tools, {"feed.dat"}},
+        // --help and --version win over the file tools.
+        {{"--to=2", "--help", "in"}, CommandAction::Help, {"in"}},
+        {{"--version", "--to=2", "in"}, CommandAction::Version, {"in"}},
+        // An option after "--" is a name: the dialogue's blank file names.
+        {{"--", "--to=5"}, CommandAction::Run, {}},
     };
     for (const Case& c : cases) {
         const CommandLine line = parse(c.args);
         EXPECT_EQ(line.action, c.action) << c.args[0];
-        EXPECT_EQ(line.converter.output1, c.output1) << c.args[0];
-        EXPECT_EQ(line.converter.output2, c.output2) << c.args[0];
-        EXPECT_EQ(line.converter.otherReference, c.reference) << c.args[0];
-        EXPECT_EQ(line.converter.output, c.output) << c.args[0];
-        EXPECT_EQ(line.converter.input, c.input) << c.args[0];
+        EXPECT_EQ(line.tools.inputs, c.inputs) << c.args[0];
     }
 }
 
-TEST(CommandLine, ConverterRefusals) {
+TEST(CommandLine, OptionsOfTheFileTools) {
+    const CommandLine line =
+        parse({"--to=5,rl,q", "--zo=75.5", "--digits=6", "--freq-unit=khz", "--port=2",
+               "--output=-", "two.s2p"});
+    ASSERT_EQ(line.action, CommandAction::Tools) << line.problem;
+    const ToolOptions& o = line.tools;
+    EXPECT_EQ(o.figures, (std::vector<Figure>{Figure::Resistance, Figure::Reactance,
+                                              Figure::ReturnLoss, Figure::Q}));
+    EXPECT_EQ(o.zo, 75.5);
+    EXPECT_EQ(o.digits, 6);
+    EXPECT_EQ(o.frequencyExponent, 3);
+    EXPECT_EQ(o.port, 2);
+    EXPECT_EQ(o.output, "-");
+    // A later --to replaces an earlier one.
+    EXPECT_EQ(parse({"--to=2", "--to=9", "in"}).tools.figures,
+              (std::vector<Figure>{Figure::Vswr50, Figure::S11Angle}));
+}
+
+TEST(CommandLine, RefusalsOfTheFileTools) {
     struct Case {
         std::vector<std::string> args;
-        std::string_view problem;  // the line before the usage
+        std::string problem;  // the line before the usage
     };
-    const std::string unknownEmptyOutput = std::string(UNKNOWN_OPTION) + "'--output='";
+    const std::string badFigures(TOOL_BAD_FIGURES);
+    const std::string badReference(TOOL_BAD_REFERENCE);
     const Case cases[] = {
-        {{"--to=0", "in"}, CONVERT_BAD_CODES},
-        {{"--to=11", "in"}, CONVERT_BAD_CODES},
-        {{"--to=3,11", "in"}, CONVERT_BAD_CODES},
-        {{"--to=-1", "in"}, CONVERT_BAD_CODES},
-        {{"--to=65537", "in"}, CONVERT_BAD_CODES},
-        {{"--to=-65535", "in"}, CONVERT_BAD_CODES},
-        {{"--to=x", "in"}, CONVERT_BAD_CODES},
-        {{"--to=", "in"}, CONVERT_BAD_CODES},
-        {{"--to=1,2,3", "in"}, CONVERT_BAD_CODES},
-        {{"--to=1,", "in"}, CONVERT_BAD_CODES},
-        {{"--to= 1", "in"}, CONVERT_BAD_CODES},
-        {{"--to=10", "in"}, CONVERT_NEEDS_REFERENCE},
-        {{"--to=5,10", "in"}, CONVERT_NEEDS_REFERENCE},
-        {{"--to=10", "--zo=0", "in"}, CONVERT_BAD_REFERENCE},
-        {{"--to=10", "--zo=-50", "in"}, CONVERT_BAD_REFERENCE},
-        {{"--to=10", "--zo=inf", "in"}, CONVERT_BAD_REFERENCE},
-        {{"--to=10", "--zo=nan", "in"}, CONVERT_BAD_REFERENCE},
-        {{"--to=10", "--zo=50ohm", "in"}, CONVERT_BAD_REFERENCE},
-        {{"--zo=50", "in"}, CONVERT_NEEDS_TO},
-        {{"--output=o.csv", "in"}, CONVERT_NEEDS_TO},
-        {{"--to=5"}, CONVERT_ONE_INPUT},
-        {{"--to=5", "a", "b"}, CONVERT_ONE_INPUT},
-        {{"--to=5", "--output=", "in"}, unknownEmptyOutput},
+        {{"--to=0", "in"}, badFigures},
+        {{"--to=11", "in"}, badFigures},
+        {{"--to=3,11", "in"}, badFigures},
+        {{"--to=-1", "in"}, badFigures},
+        {{"--to=65537", "in"}, badFigures},
+        {{"--to=w", "in"}, badFigures},
+        {{"--to=", "in"}, badFigures},
+        {{"--to", "in"}, badFigures},
+        {{"--to=1,", "in"}, badFigures},
+        {{"--to=5,,8", "in"}, badFigures},
+        {{"--to=10", "in"}, std::string(TOOL_NEEDS_REFERENCE)},
+        {{"--to=5,10", "in"}, std::string(TOOL_NEEDS_REFERENCE)},
+        {{"--to=10", "--zo=0", "in"}, badReference},
+        {{"--to=10", "--zo=-50", "in"}, badReference},
+        {{"--to=10", "--zo=inf", "in"}, badReference},
+        {{"--to=10", "--zo=nan", "in"}, badReference},
+        {{"--to=10", "--zo=50ohm", "in"}, badReference},
+        {{"--to=5", "--zo=75", "in"}, std::string(TOOL_UNUSED_REFERENCE)},
+        {{"--zo=50", "in"}, std::string(TOOL_NOTHING_TO_DO)},
+        {{"--output=o.csv", "in"}, std::string(TOOL_NOTHING_TO_DO)},
+        {{"--to=5"}, std::string(TOOL_NO_INPUT)},
+        {{"--to=5", "-", "-"}, std::string(TOOL_STANDARD_INPUT_TWICE)},
+        {{"--output=x.s1p", "a", "b"}, std::string(TOOL_TOUCHSTONE_ONE_INPUT)},
+        {{"--to=5", "--output=", "in"}, std::string(TOOL_EMPTY_OUTPUT)},
+        {{"--to=5", "--digits=0", "in"}, std::string(TOOL_BAD_DIGITS)},
+        {{"--to=5", "--digits=18", "in"}, std::string(TOOL_BAD_DIGITS)},
+        {{"--to=5", "--freq-unit=THz", "in"}, std::string(TOOL_BAD_FREQUENCY_UNIT)},
+        {{"--to=5", "--port=3", "in"}, std::string(TOOL_BAD_PORT)},
+        {{"--to=5", "--smith", "in"}, "kelmora: --smith" + std::string(TOOL_DIALOGUE_OPTION_TAIL)},
+        {{"--to=5", "--plot-png=p.png", "in"},
+         "kelmora: --plot-png" + std::string(TOOL_DIALOGUE_OPTION_TAIL)},
+        {{"--display=none", "--to=5", "in"},
+         "kelmora: --display" + std::string(TOOL_DIALOGUE_OPTION_TAIL)},
+        {{"--to=5", "--frobnicate", "in"}, "kelmora: unknown option '--frobnicate'"},
     };
     for (const Case& c : cases) {
         const CommandLine line = parse(c.args);

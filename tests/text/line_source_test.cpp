@@ -1,8 +1,12 @@
-// Cutting bytes held in memory into lines, as a data file is cut.
+// Cutting bytes into lines, as a data file is cut: held in memory, or arriving in blocks.
 #include "text/line_source.hpp"
+
+#include "text/block_lines.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -22,13 +26,31 @@ std::vector<std::string> linesOf(std::string_view bytes, int& count) {
     return taken;
 }
 
-TEST(MemoryLines, LineEndsAndTheEndOfTheBytes) {
+// The bytes in pieces of `piece` bytes at a time, as a pipe may give them.
+std::vector<std::string> blockLinesOf(const std::string& bytes, size_t piece, int& count) {
+    size_t at = 0;
+    BlockLines lines([&](char* buffer, size_t size) {
+        const size_t n = std::min({piece, size, bytes.size() - at});
+        std::memcpy(buffer, bytes.data() + at, n);
+        at += n;
+        return n;
+    });
+    std::vector<std::string> taken;
+    std::string_view line;
+    while (lines.next(line)) taken.emplace_back(line);
+    count = lines.lineNumber();
+    EXPECT_FALSE(lines.next(line));
+    return taken;
+}
+
+struct LineCase {
+    std::string bytes;
+    std::vector<std::string> lines;
+};
+
+std::vector<LineCase> lineCases() {
     using std::string_literals::operator""s;
-    struct Case {
-        std::string bytes;
-        std::vector<std::string> lines;
-    };
-    const Case cases[] = {
+    return {
         {"", {}},
         {"\n", {""}},
         {"a\nb\n", {"a", "b"}},
@@ -44,11 +66,46 @@ TEST(MemoryLines, LineEndsAndTheEndOfTheBytes) {
         {"\x1a", {}},
         {"\0a\n"s, {"\0a"s}},
     };
-    for (const Case& c : cases) {
+}
+
+TEST(MemoryLines, LineEndsAndTheEndOfTheBytes) {
+    for (const LineCase& c : lineCases()) {
         int count = 0;
         EXPECT_EQ(linesOf(c.bytes, count), c.lines) << c.bytes;
         EXPECT_EQ(count, int(c.lines.size()));
     }
+}
+
+// Bytes that arrive in pieces are cut exactly as the same bytes held whole, wherever the
+// pieces end; a line longer than a block is taken whole.
+TEST(BlockLines, CutAsTheBytesHeldWholeWhereverThePiecesEnd) {
+    std::vector<LineCase> cases = lineCases();
+    const std::string longLine(3 * BlockLines::BLOCK_SIZE + 17, 'x');
+    cases.push_back({"short\n" + longLine + "\r\nend", {"short", longLine, "end"}});
+    for (const LineCase& c : cases) {
+        for (size_t piece : {size_t(1), size_t(2), size_t(3), size_t(7), BlockLines::BLOCK_SIZE}) {
+            int count = 0;
+            EXPECT_EQ(blockLinesOf(c.bytes, piece, count), c.lines)
+                << c.bytes.substr(0, 40) << " in pieces of " << piece;
+            EXPECT_EQ(count, int(c.lines.size()));
+        }
+    }
+}
+
+TEST(BlockLines, PeekShowsTheFirstBytesWithoutTakingALine) {
+    const std::string bytes = "! title\n# MHZ S MA R 50\n";
+    size_t at = 0;
+    BlockLines lines([&](char* buffer, size_t size) {
+        const size_t n = std::min(size, bytes.size() - at);
+        std::memcpy(buffer, bytes.data() + at, n);
+        at += n;
+        return n;
+    });
+    EXPECT_EQ(lines.peek(), bytes);
+    std::string_view line;
+    ASSERT_TRUE(lines.next(line));
+    EXPECT_EQ(line, "! title");
+    EXPECT_EQ(lines.lineNumber(), 1);
 }
 
 }  // namespace

@@ -1,0 +1,121 @@
+#include "exchange/sweep_writers.hpp"
+
+#include <cassert>
+#include <cstring>
+
+#include "exchange/number_text.hpp"
+
+namespace kelmora {
+namespace {
+
+inline constexpr double POWERS_OF_TEN[10] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+
+// The frequency in the unit of 10^exponent hertz, correctly rounded.
+double frequencyInUnit(double hertz, int exponent) {
+    return exponent == 0 ? hertz : hertz / POWERS_OF_TEN[exponent];
+}
+
+// A row of numbers built in place: NUMBER_TEXT_CAPACITY and a separator for each.
+class RowText {
+public:
+    void separator(char c) { *end_++ = c; }
+    void shortest(double value) { end_ = writeShortest(end_, value); }
+    void significant(double value, int digits) { end_ = writeSignificant(end_, value, digits); }
+    std::string_view view() const { return {text_, size_t(end_ - text_)}; }
+
+private:
+    char text_[(MAX_SWEEP_COLUMNS + 2) * (NUMBER_TEXT_CAPACITY + 1)];
+    char* end_ = text_;
+};
+
+}  // namespace
+
+void addSweepColumns(std::vector<SweepColumn>& columns, const std::vector<Figure>& figures,
+                     const FigureReferences& references, std::string_view prefix) {
+    for (Figure figure : figures) {
+        std::string name = std::string(prefix) + figureColumnName(figure, references);
+        bool taken = false;
+        for (const SweepColumn& column : columns) taken = taken || column.name == name;
+        if (!taken && columns.size() < MAX_SWEEP_COLUMNS) {
+            columns.push_back({figure, references, std::move(name)});
+        }
+    }
+}
+
+std::string_view frequencyColumnName(int exponent) {
+    switch (exponent) {
+        case 0:
+            return "freq_Hz";
+        case 3:
+            return "freq_kHz";
+        case 6:
+            return "freq_MHz";
+        default:
+            return "freq_GHz";
+    }
+}
+
+void appendCsvField(std::string& line, std::string_view field) {
+    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+        line.append(field);
+        return;
+    }
+    line.push_back('"');
+    for (char c : field) {
+        if (c == '"') line.push_back('"');
+        line.push_back(c);
+    }
+    line.push_back('"');
+}
+
+void putCsvHeader(LineSink& sink, const CsvLayout& layout) {
+    std::string line;
+    if (layout.fileColumn) line.append("file,");
+    line.append(frequencyColumnName(layout.frequencyExponent));
+    for (const SweepColumn& column : layout.columns) {
+        line.push_back(',');
+        line.append(column.name);
+    }
+    sink.put(line);
+}
+
+void putCsvRow(LineSink& sink, const CsvLayout& layout, std::string_view file,
+               const SweepForm& form, const SweepPoint& point) {
+    RowText row;
+    row.shortest(frequencyInUnit(point.frequencyHz, layout.frequencyExponent));
+    for (const SweepColumn& column : layout.columns) {
+        row.separator(',');
+        row.significant(figureValue(column.figure, form, point, column.references),
+                        layout.digits);
+    }
+    if (!layout.fileColumn) {
+        sink.put(row.view());
+        return;
+    }
+    std::string line;
+    appendCsvField(line, file);
+    line.push_back(',');
+    line.append(row.view());
+    sink.put(line);
+}
+
+void putTouchstoneHeader(LineSink& sink, std::string_view title, int frequencyExponent) {
+    if (!title.empty()) sink.put("! " + std::string(title));
+    static constexpr std::string_view OPTIONS[] = {"# HZ S MA R 50", "# KHZ S MA R 50",
+                                                   "# MHZ S MA R 50", "# GHZ S MA R 50"};
+    sink.put(OPTIONS[frequencyExponent / 3]);
+}
+
+void putTouchstonePoint(LineSink& sink, int frequencyExponent, int digits, const SweepForm& form,
+                        const SweepPoint& point) {
+    const FigureReferences references;
+    RowText row;
+    row.shortest(frequencyInUnit(point.frequencyHz, frequencyExponent));
+    row.separator(' ');
+    row.significant(figureValue(Figure::S11Magnitude, form, point, references), digits);
+    row.separator(' ');
+    row.significant(figureValue(Figure::S11Angle, form, point, references), digits);
+    sink.put(row.view());
+}
+
+}  // namespace kelmora

@@ -1,0 +1,62 @@
+#include "filetools/tool_inputs.hpp"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace kelmora {
+
+ToolInput::~ToolInput() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+int ToolInput::open(const std::string& name, std::istream& standardInput) {
+    if (name == "-") {
+        std::streambuf* buffer = standardInput.rdbuf();
+        lines_ = std::make_unique<BlockLines>([buffer](char* block, size_t size) {
+            const std::streamsize count = buffer->sgetn(block, std::streamsize(size));
+            return count > 0 ? size_t(count) : size_t(0);
+        });
+        return 0;
+    }
+    int error = 0;
+    fd_ = openInputFile(name, error);
+    if (fd_ < 0) return error;
+    lines_ = std::make_unique<BlockLines>([this](char* block, size_t size) {
+        for (;;) {
+            const ssize_t count = ::read(fd_, block, size);
+            if (count >= 0) return size_t(count);
+            if (errno != EINTR) {
+                readError_ = errno;
+                return size_t(0);
+            }
+        }
+    });
+    return 0;
+}
+
+int ToolOutput::open(const std::string& name) {
+    if (name.empty() || name == "-") return 0;
+    return file_.create(name);
+}
+
+void ToolOutput::put(std::string_view line) {
+    if (file_.open()) {
+        file_.write(line);
+        file_.write("\n");
+        return;
+    }
+    std::streambuf* buffer = out_.rdbuf();
+    if (buffer->sputn(line.data(), std::streamsize(line.size())) != std::streamsize(line.size()) ||
+        buffer->sputc('\n') == std::char_traits<char>::eof()) {
+        failed_ = true;
+    }
+}
+
+int ToolOutput::finish() {
+    if (file_.open()) return file_.commit();
+    out_.flush();
+    return out_ && !failed_ ? 0 : EIO;
+}
+
+}  // namespace kelmora

@@ -1,0 +1,59 @@
+// The inputs and the output of a run of the file tools: files or standard input read in
+// blocks as they arrive, and standard output or a new file written as the rows come.
+#pragma once
+
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "platform/file_access.hpp"
+#include "text/block_lines.hpp"
+#include "text/line_sink.hpp"
+
+namespace kelmora {
+
+// One input: a file, or standard input for the name "-".
+class ToolInput {
+public:
+    ToolInput() = default;
+    ToolInput(const ToolInput&) = delete;
+    ToolInput& operator=(const ToolInput&) = delete;
+    ~ToolInput();
+
+    // Opens the input `name`; "-" reads `standardInput`. Returns 0 or the system's error code.
+    int open(const std::string& name, std::istream& standardInput);
+    // Its lines, as they arrive.
+    BlockLines& lines() { return *lines_; }
+    // The system's error code of a failed read, 0 when none.
+    int readError() const { return readError_; }
+
+private:
+    int fd_ = -1;
+    int readError_ = 0;
+    std::unique_ptr<BlockLines> lines_;
+};
+
+// Where a run writes its lines, each ended by LF: standard output as the lines come, or a
+// new file put in place when the run succeeds.
+class ToolOutput final : public LineSink {
+public:
+    explicit ToolOutput(std::ostream& standardOutput) : out_(standardOutput) {}
+
+    // Writes to the new file `name` (for "" and "-": standard output). Returns 0 or the
+    // system's error code.
+    int open(const std::string& name);
+    void put(std::string_view line) override;
+    // Finishes the output: standard output flushed, or the new file put in place. Returns 0 or
+    // the system's error code (for standard output EIO).
+    int finish();
+    // Whether the lines go to standard output.
+    bool toStandardOutput() const { return !file_.open(); }
+
+private:
+    std::ostream& out_;
+    NewFile file_;
+    bool failed_ = false;  // standard output took fewer bytes than it was given
+};
+
+}  // namespace kelmora
