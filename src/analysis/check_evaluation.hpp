@@ -1,0 +1,70 @@
+// The checks evaluated over a sweep in one pass: a check's figure at every point of its band
+// and at the band's two edges (interpolated), compared with its limit.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "analysis/checks.hpp"
+#include "precise/figures.hpp"
+#include "precise/one_port.hpp"
+
+namespace kelmora {
+
+// The outcome of one check.
+struct CheckResult {
+    bool pass = false;         // every value met the comparison and the band lies in the sweep
+    bool bandInSweep = false;  // the band lies within the sweep's frequency range
+    bool haveWorst = false;    // a value was evaluated
+    double worstValue = 0.0;   // the value that meets the comparison least (a NaN first of all)
+    double worstHz = 0.0;      // its frequency (the first of equals)
+    double sweepLowHz = 0.0;   // the sweep's first frequency, NaN without points
+    double sweepHighHz = 0.0;  // the sweep's last frequency, NaN without points
+};
+
+// Evaluates any number of checks point by point, keeping only the previous point and each
+// check's worst value. Every point whose frequency lies in a check's band (edges included)
+// is evaluated in its own form; an edge between two points is evaluated at the point
+// interpolated there (linear in G against the named reference, as the interpolation gives
+// it). The figures are taken against `references`.
+class CheckEvaluator {
+public:
+    // Evaluates `checks` over a sweep of `form`, the figures against `references`.
+    CheckEvaluator(const SweepForm& form, const FigureReferences& references,
+                   std::vector<Check> checks);
+
+    // Takes the next point of the sweep (frequencies non-decreasing).
+    void add(const SweepPoint& point);
+
+    // Ends the sweep; returns the results in the order of the checks.
+    std::vector<CheckResult> finish();
+
+private:
+    struct Progress {
+        bool lowReached = false;
+        bool highReached = false;
+        bool met = true;
+        CheckResult result;
+    };
+    // Compares one value at `frequencyHz` and keeps it when it is the worst so far.
+    void consider(Progress& progress, const Check& check, double value, double frequencyHz);
+    // Compares the value at a band edge between the previous point and `reflection`.
+    void considerEdge(Progress& progress, const Check& check, const SweepPoint& reflection,
+                      double edgeHz);
+
+    SweepForm form_;
+    FigureReferences references_;
+    std::vector<Check> checks_;
+    std::vector<Progress> progress_;
+    bool havePrevious_ = false;
+    SweepPoint previous_;  // as a reflection point against the named reference
+    double firstHz_;
+    double lastHz_;
+};
+
+// The results of `checks` over a whole sweep of `form`.
+std::vector<CheckResult> evaluateChecks(const SweepForm& form, std::span<const SweepPoint> points,
+                                        const FigureReferences& references,
+                                        std::span<const Check> checks);
+
+}  // namespace kelmora

@@ -1,0 +1,160 @@
+// Frequencies read from the way engineers write them and written the way people read them.
+#include "analysis/frequency_text.hpp"
+
+#include <array>
+#include <cmath>
+
+#include "analysis/decimal_text.hpp"
+
+namespace kelmora {
+namespace {
+
+// A unit a frequency may be written in, with the power of ten it multiplies by.
+struct FrequencyUnit {
+    std::string_view name;
+    int exponent;
+};
+
+// The units of written frequencies, largest first.
+inline constexpr std::array<FrequencyUnit, 4> WRITTEN_UNITS = {{
+    {"GHz", 9},
+    {"MHz", 6},
+    {"kHz", 3},
+    {"Hz", 0},
+}};
+
+// Decimal exponents outside [LOWEST_FIXED_EXPONENT, HIGHEST_FIXED_EXPONENT] are written with an
+// exponent in hertz rather than in fixed notation, which would need a long run of zeros.
+inline constexpr int LOWEST_FIXED_EXPONENT = -3;
+inline constexpr int HIGHEST_FIXED_EXPONENT = 14;
+
+// The lower-case form of an ASCII letter; other characters unchanged.
+char lowered(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+// True when `text` is `word` (lower case) in any case.
+bool equalsAnyCase(std::string_view text, std::string_view word) {
+    if (text.size() != word.size()) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (lowered(text[i]) != word[i]) return false;
+    }
+    return true;
+}
+
+// True when `text` starts with `word` (lower case) in any case.
+bool startsWithAnyCase(std::string_view text, std::string_view word) {
+    return text.size() >= word.size() && equalsAnyCase(text.substr(0, word.size()), word);
+}
+
+// The unit written after a number: its power of ten, or why it is not a unit.
+struct UnitReading {
+    FrequencyError error = FrequencyError::None;
+    int exponent = 0;
+};
+
+// The power of ten of the unit text `unit` (empty for bare hertz), or the error it gives.
+UnitReading unitExponent(std::string_view unit) {
+    if (unit.empty() || equalsAnyCase(unit, "hz")) return {FrequencyError::None, 0};
+    const std::string_view after = unit.substr(1);
+    if (!after.empty() && !equalsAnyCase(after, "hz")) return {FrequencyError::UnknownUnit, 0};
+    switch (unit.front()) {
+        case 'k':
+        case 'K':
+            return {FrequencyError::None, 3};
+        case 'M':
+            return {FrequencyError::None, 6};
+        case 'G':
+        case 'g':
+            return {FrequencyError::None, 9};
+        case 'm':
+            return {FrequencyError::AmbiguousMilli, 0};
+        default:
+            return {FrequencyError::UnknownUnit, 0};
+    }
+}
+
+// The unit of the text after the number: nothing, a unit, or one blank then a unit.
+UnitReading unitAfterNumber(std::string_view rest) {
+    if (!rest.empty() && rest.front() == ' ') {
+        rest.remove_prefix(1);
+        if (rest.empty() || rest.front() == ' ') return {FrequencyError::UnknownUnit, 0};
+    }
+    return unitExponent(rest);
+}
+
+// Positive finite digits written in the unit that suits them.
+std::string withUnit(const DecimalDigits& decimal) {
+    if (decimal.exponent < LOWEST_FIXED_EXPONENT || decimal.exponent > HIGHEST_FIXED_EXPONENT) {
+        std::string text(1, decimal.digits.front());
+        if (decimal.digits.size() > 1) text += "." + decimal.digits.substr(1);
+        return text + "e" + std::to_string(decimal.exponent) + " Hz";
+    }
+    for (const FrequencyUnit& unit : WRITTEN_UNITS) {
+        if (decimal.exponent >= unit.exponent || unit.exponent == 0) {
+            return fixedText(decimal, unit.exponent) + " " + std::string(unit.name);
+        }
+    }
+    return "";
+}
+
+// The text of a frequency that has no digits to write: zero, infinities and NaN.
+std::string specialFrequency(double hertz) {
+    if (std::isnan(hertz)) return "nan Hz";
+    if (std::isinf(hertz)) return hertz < 0 ? "-inf Hz" : "inf Hz";
+    return "0 Hz";
+}
+
+}  // namespace
+
+FrequencyReading parseFrequency(std::string_view text) {
+    if (text.empty()) return {FrequencyError::Empty, 0.0};
+    if (text.front() == '-') {
+        const bool number = scanUnsignedDecimal(text.substr(1)).length > 0;
+        return {number ? FrequencyError::Negative : FrequencyError::NotANumber, 0.0};
+    }
+    if (startsWithAnyCase(text, "inf") || startsWithAnyCase(text, "nan")) {
+        return {FrequencyError::NotFinite, 0.0};
+    }
+    const ScannedDecimal number = scanUnsignedDecimal(text);
+    if (number.length == 0) return {FrequencyError::NotANumber, 0.0};
+    const UnitReading unit = unitAfterNumber(text.substr(number.length));
+    if (unit.error != FrequencyError::None) return {unit.error, 0.0};
+    const DecimalValue value = decimalValue(number, unit.exponent);
+    if (value.overflow) return {FrequencyError::NotFinite, 0.0};
+    return {FrequencyError::None, value.value};
+}
+
+std::string frequencyErrorMessage(FrequencyError error, std::string_view text) {
+    const std::string quoted = "'" + std::string(text) + "'";
+    switch (error) {
+        case FrequencyError::None:
+            return quoted + " is a frequency";
+        case FrequencyError::Empty:
+            return "the frequency is empty";
+        case FrequencyError::Negative:
+            return "frequency " + quoted + " is negative";
+        case FrequencyError::NotFinite:
+            return "frequency " + quoted + " is not a finite number";
+        case FrequencyError::AmbiguousMilli:
+            return "frequency " + quoted +
+                   ": 'm' could be milli or mega; write M (or MHz) for megahertz";
+        case FrequencyError::NotANumber:
+            return quoted + " is not a frequency (a number is expected, e.g. 7.1M)";
+        case FrequencyError::UnknownUnit:
+            return "frequency " + quoted + " has an unknown unit (Hz, k, M or G are known)";
+    }
+    return quoted + " is not a frequency";
+}
+
+std::string formatFrequency(double hertz) {
+    if (!std::isfinite(hertz) || hertz == 0.0) return specialFrequency(hertz);
+    if (hertz < 0) return "-" + formatFrequency(-hertz);
+    return withUnit(shortestDigits(hertz));
+}
+
+std::string formatFrequency(double hertz, int significantDigits) {
+    if (!std::isfinite(hertz) || hertz == 0.0) return specialFrequency(hertz);
+    if (hertz < 0) return "-" + formatFrequency(-hertz, significantDigits);
+    return withUnit(roundedDigits(hertz, significantDigits));
+}
+
+}  // namespace kelmora

@@ -1,0 +1,152 @@
+// The match as text and as JSON.
+#include "analysis/matching_output.hpp"
+
+#include <cmath>
+#include <vector>
+
+#include "analysis/decimal_text.hpp"
+#include "analysis/frequency_text.hpp"
+#include "analysis/json_number.hpp"
+#include "analysis/text_columns.hpp"
+
+namespace kelmora {
+namespace {
+
+// Significant digits of element values, nearest parts and VSWR.
+inline constexpr int VALUE_DIGITS = 5;
+inline constexpr int FREQUENCY_DIGITS = 6;
+inline constexpr double NANO = 1e9;   // henries to nanohenries
+inline constexpr double PICO = 1e12;  // farads to picofarads
+
+// An impedance as "25 - j30 ohm".
+std::string impedanceText(Complex z) {
+    const bool negative = std::signbit(z.imag()) && z.imag() != 0.0;
+    return formatSignificant(z.real(), VALUE_DIGITS) + (negative ? " - j" : " + j") +
+           formatSignificant(std::fabs(z.imag()), VALUE_DIGITS) + " ohm";
+}
+
+// An element's value in nanohenries or picofarads: "456.78 nH".
+std::string partText(ElementKind kind, double value) {
+    if (kind == ElementKind::Inductor) return formatSignificant(value * NANO, VALUE_DIGITS) + " nH";
+    return formatSignificant(value * PICO, VALUE_DIGITS) + " pF";
+}
+
+// The heading line of a match.
+std::string headingText(std::string_view file, const MatchResult& match) {
+    std::string text = std::string(file) + ": ";
+    if (match.status == MatchStatus::FrequencyOutsideSweep) {
+        text += "match at " + formatFrequency(match.frequencyHz);
+    } else {
+        text += "load " + impedanceText(match.load) + " at " + formatFrequency(match.frequencyHz);
+    }
+    return text + " to " + formatSignificant(match.zo, VALUE_DIGITS) + " ohm, " +
+           std::string(eSeriesName(match.series)) + " parts\n";
+}
+
+// The lines of one solution.
+std::vector<LabelledLine> solutionLines(const MatchResult& match, const MatchSolution& solution,
+                                        const std::optional<VswrBand>* band) {
+    std::vector<LabelledLine> lines;
+    for (const MatchElement& e : solution.elements) {
+        lines.push_back(
+            {std::string(elementPositionName(e.position)) + " " +
+                 std::string(elementKindName(e.kind)),
+             padded(partText(e.kind, e.value), 14) + "nearest " + partText(e.kind, e.nearest)});
+    }
+    lines.push_back({"VSWR", formatSignificant(solution.vswrNearest, VALUE_DIGITS) + " at " +
+                                 formatFrequency(match.frequencyHz) + " with the nearest parts"});
+    if (band) {
+        const std::string range = *band
+                                      ? formatFrequency((*band)->lowHz, FREQUENCY_DIGITS) + " to " +
+                                            formatFrequency((*band)->highHz, FREQUENCY_DIGITS)
+                                      : std::string("none");
+        lines.push_back({"VSWR <= 2", range});
+    }
+    return lines;
+}
+
+// The JSON of one element.
+nlohmann::ordered_json elementJson(const MatchElement& element) {
+    nlohmann::ordered_json json;
+    json["position"] = elementPositionName(element.position);
+    json["kind"] = elementKindName(element.kind);
+    json["value"] = jsonNumber(element.value);
+    json["nearest"] = jsonNumber(element.nearest);
+    return json;
+}
+
+// The JSON of one solution, with its band when there is one.
+nlohmann::ordered_json solutionJson(const MatchSolution& solution, const VswrBand* band) {
+    nlohmann::ordered_json json;
+    json["elements"] = nlohmann::ordered_json::array();
+    for (const MatchElement& element : solution.elements) {
+        json["elements"].push_back(elementJson(element));
+    }
+    json["vswr_nearest"] = jsonNumber(solution.vswrNearest);
+    json["band_low_Hz"] = nullptr;
+    json["band_high_Hz"] = nullptr;
+    if (band != nullptr) {
+        json["band_low_Hz"] = jsonNumber(band->lowHz);
+        json["band_high_Hz"] = jsonNumber(band->highHz);
+    }
+    return json;
+}
+
+}  // namespace
+
+std::string matchStatusMessage(const MatchResult& match) {
+    const std::string load = "the load " + impedanceText(match.load);
+    switch (match.status) {
+        case MatchStatus::Solved:
+            return "";
+        case MatchStatus::AlreadyMatched:
+            return load + " is matched to " + formatSignificant(match.zo, VALUE_DIGITS) +
+                   " ohm already: no network is needed";
+        case MatchStatus::LoadNotPassive:
+            return load +
+                   " cannot be matched by a lossless network: its resistance is not positive "
+                   "and finite";
+        case MatchStatus::FrequencyNotPositive:
+            return "the match frequency " + formatFrequency(match.frequencyHz) +
+                   " is not positive and finite";
+        case MatchStatus::ReferenceNotPositive:
+            return "the source impedance " + formatSignificant(match.zo, VALUE_DIGITS) +
+                   " ohm is not positive and finite";
+        case MatchStatus::FrequencyOutsideSweep:
+            return "the match frequency " + formatFrequency(match.frequencyHz) +
+                   " is outside the sweep";
+    }
+    return "";
+}
+
+std::string matchText(std::string_view file, const MatchResult& match,
+                      std::span<const std::optional<VswrBand>> bands) {
+    std::string text = headingText(file, match);
+    if (match.status != MatchStatus::Solved) return text + "  " + matchStatusMessage(match) + "\n";
+    text += "  elements from the load towards the source\n";
+    for (size_t i = 0; i < match.solutions.size(); ++i) {
+        text += "  solution " + std::to_string(i + 1) + "\n";
+        const std::optional<VswrBand>* band = i < bands.size() ? &bands[i] : nullptr;
+        const std::vector<LabelledLine> lines = solutionLines(match, match.solutions[i], band);
+        text += alignedLines(lines, 4);
+    }
+    return text;
+}
+
+nlohmann::ordered_json matchJson(std::string_view file, const MatchResult& match,
+                                 std::span<const std::optional<VswrBand>> bands) {
+    nlohmann::ordered_json json;
+    json["file"] = file;
+    json["freq_Hz"] = jsonNumber(match.frequencyHz);
+    json["load_R_ohm"] = jsonNumber(match.load.real());
+    json["load_X_ohm"] = jsonNumber(match.load.imag());
+    json["zo_ohm"] = jsonNumber(match.zo);
+    json["solutions"] = nlohmann::ordered_json::array();
+    for (size_t i = 0; i < match.solutions.size(); ++i) {
+        const VswrBand* band = i < bands.size() && bands[i].has_value() ? &*bands[i] : nullptr;
+        json["solutions"].push_back(solutionJson(match.solutions[i], band));
+    }
+    return json;
+}
+
+}  // namespace kelmora

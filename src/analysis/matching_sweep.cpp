@@ -1,0 +1,85 @@
+// A sweep's match and each solution across the sweep.
+#include "analysis/matching_sweep.hpp"
+
+#include <cmath>
+
+#include "analysis/interpolation.hpp"
+#include "analysis/vswr.hpp"
+
+namespace kelmora {
+namespace {
+
+// The VSWR sample of impedance `seen` at `frequencyHz` against `zo`.
+VswrSample sampleOf(double frequencyHz, Complex seen, double zo) {
+    return {frequencyHz, std::abs((seen - zo) / (seen + zo))};
+}
+
+}  // namespace
+
+SweepPoint pointThroughSolution(const MatchSolution& solution, const SweepForm& form,
+                                const SweepPoint& point) {
+    const Complex load = impedanceOf(form, point.value);
+    return {point.frequencyHz, inputImpedance(solution, load, point.frequencyHz)};
+}
+
+std::vector<double> vswrThroughSolution(const MatchSolution& solution, const SweepForm& form,
+                                        std::span<const SweepPoint> points, double zo) {
+    std::vector<double> vswr;
+    vswr.reserve(points.size());
+    for (const SweepPoint& point : points) {
+        const SweepPoint seen = pointThroughSolution(solution, form, point);
+        vswr.push_back(vswrOfMagnitude(sampleOf(seen.frequencyHz, seen.value, zo).magnitude));
+    }
+    return vswr;
+}
+
+std::optional<VswrBand> bandAroundFrequency(const MatchSolution& solution, const SweepForm& form,
+                                            std::span<const SweepPoint> points, double frequencyHz,
+                                            Complex load, double zo) {
+    // The sweep with the match frequency's own point put in its place, through one band
+    // finder; the band running when that point is taken is the one around it.
+    VswrBandFinder finder(MATCH_BAND_VSWR);
+    const VswrSample matched =
+        sampleOf(frequencyHz, inputImpedance(solution, load, frequencyHz), zo);
+    bool placed = false;
+    bool running = false;
+    for (const SweepPoint& point : points) {
+        if (!placed && frequencyHz <= point.frequencyHz) {
+            finder.add(matched);
+            placed = true;
+            running = finder.within();
+            if (!running) return std::nullopt;
+        }
+        const SweepPoint seen = pointThroughSolution(solution, form, point);
+        const std::optional<VswrBand> ended =
+            finder.add(sampleOf(seen.frequencyHz, seen.value, zo));
+        if (running && ended) return ended;
+    }
+    if (!placed) {
+        finder.add(matched);
+        if (!finder.within()) return std::nullopt;
+    }
+    return finder.finish();
+}
+
+SweepMatch matchSweep(const SweepForm& form, std::span<const SweepPoint> points, double frequencyHz,
+                      double zo, ESeries series) {
+    const InterpolatedPoint atFrequency = interpolateSweep(form, points, frequencyHz, zo);
+    SweepMatch result;
+    if (!atFrequency.inside) {
+        result.match.status = MatchStatus::FrequencyOutsideSweep;
+        result.match.frequencyHz = frequencyHz;
+        result.match.zo = zo;
+        result.match.series = series;
+        result.match.load = Complex(NAN, NAN);
+        return result;
+    }
+    const Complex load = impedanceOf(atFrequency.form, atFrequency.point.value);
+    result.match = matchLoad(load, frequencyHz, zo, series);
+    for (const MatchSolution& solution : result.match.solutions) {
+        result.bands.push_back(bandAroundFrequency(solution, form, points, frequencyHz, load, zo));
+    }
+    return result;
+}
+
+}  // namespace kelmora

@@ -1,0 +1,55 @@
+// The report on one sweep, gathered in one pass.
+#include "analysis/report.hpp"
+
+#include <cmath>
+#include <utility>
+
+namespace kelmora {
+
+SweepReporter::SweepReporter(const SweepForm& form, double z0, std::span<const double> limits)
+    : form_(form), bandsByLimit_(limits.size()) {
+    report_.referenceOhms = z0;
+    report_.lowestHz = NAN;
+    report_.highestHz = NAN;
+    report_.limits.assign(limits.begin(), limits.end());
+    for (double limit : limits) bandFinders_.emplace_back(limit);
+}
+
+void SweepReporter::add(const SweepPoint& point) {
+    ++report_.points;
+    const double frequency = point.frequencyHz;
+    // fmin and fmax pass over NaN: the extent is that of the points with a frequency.
+    report_.lowestHz = std::fmin(report_.lowestHz, frequency);
+    report_.highestHz = std::fmax(report_.highestHz, frequency);
+
+    const Complex impedance = impedanceOf(form_, point.value);
+    const VswrSample sample = vswrSample(form_, point, report_.referenceOhms);
+    const double vswr = vswrOfMagnitude(sample.magnitude);
+    // The first of equal lowest values stays.
+    if (!std::isnan(vswr) && (!report_.minimumVswr || vswr < report_.minimumVswr->vswr)) {
+        report_.minimumVswr = MinimumVswr{frequency, vswr, impedance.real(), impedance.imag()};
+    }
+    if (const auto resonance = resonances_.add(frequency, impedance)) {
+        report_.resonances.push_back(*resonance);
+    }
+    for (size_t i = 0; i < bandFinders_.size(); ++i) {
+        if (const auto band = bandFinders_[i].add(sample)) bandsByLimit_[i].push_back(*band);
+    }
+}
+
+SweepReport SweepReporter::finish() {
+    for (size_t i = 0; i < bandFinders_.size(); ++i) {
+        if (const auto band = bandFinders_[i].finish()) bandsByLimit_[i].push_back(*band);
+        report_.bands.insert(report_.bands.end(), bandsByLimit_[i].begin(), bandsByLimit_[i].end());
+    }
+    return std::move(report_);
+}
+
+SweepReport reportSweep(const SweepForm& form, std::span<const SweepPoint> points, double z0,
+                        std::span<const double> limits) {
+    SweepReporter reporter(form, z0, limits);
+    for (const SweepPoint& point : points) reporter.add(point);
+    return reporter.finish();
+}
+
+}  // namespace kelmora

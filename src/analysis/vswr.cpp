@@ -1,0 +1,40 @@
+// The standing-wave ratio against the analysis reference and its crossings of a limit.
+#include "analysis/vswr.hpp"
+
+#include <cmath>
+
+namespace kelmora {
+
+VswrSample vswrSample(const SweepForm& form, const SweepPoint& point, double z0) {
+    return {point.frequencyHz, std::abs(reflectionOf(form, point.value, z0))};
+}
+
+double vswrOfMagnitude(double magnitude) {
+    if (magnitude >= 1.0) return INFINITY;
+    return (1.0 + magnitude) / (1.0 - magnitude);
+}
+
+bool withinVswrLimit(double magnitude, double limit) {
+    return magnitude < 1.0 && vswrOfMagnitude(magnitude) <= limit;
+}
+
+double magnitudeAtVswr(double limit) {
+    if (std::isinf(limit)) return 1.0;
+    return (limit - 1.0) / (limit + 1.0);
+}
+
+double vswrEdgeFrequency(const VswrSample& inside, const VswrSample& outside, double limit) {
+    if (std::isnan(outside.magnitude)) return inside.frequencyHz;
+    const double insideVswr = vswrOfMagnitude(inside.magnitude);
+    const double outsideVswr = vswrOfMagnitude(outside.magnitude);
+    double fraction = 0.0;
+    if (std::isfinite(outsideVswr)) {
+        fraction = (limit - insideVswr) / (outsideVswr - insideVswr);
+    } else {
+        fraction =
+            (magnitudeAtVswr(limit) - inside.magnitude) / (outside.magnitude - inside.magnitude);
+    }
+    return std::lerp(inside.frequencyHz, outside.frequencyHz, fraction);
+}
+
+}  // namespace kelmora

@@ -1,0 +1,169 @@
+#include "chart/ticks.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace kelmora {
+namespace {
+
+// Slack on the ends of a range, relative to the step, so that a tick a rounding error
+// outside the range is still counted.
+inline constexpr double TICK_SLACK = 1e-9;
+// A range narrower than this fraction of its magnitude is taken as a single value.
+inline constexpr double SINGLE_VALUE_WIDTH = 1e-12;
+// Labels from this magnitude up, or below the small one, share a power of ten.
+inline constexpr double LARGE_LABEL = 1e6;
+inline constexpr double SMALL_LABEL = 1e-4;
+inline constexpr int MAX_LOG_TICK_DECADES = 10;  // decades ticked one by one, at most
+inline constexpr int FEW_DECADES = 3;            // below this many, 2 and 5 are ticked too
+inline constexpr int MIN_LOG_TICKS = 3;          // fewer than this and the axis is ticked linearly
+inline constexpr std::array<int, 3> MANTISSAS_DOWN = {5, 2, 1};
+
+// Ten to the power `exponent`, exactly where a double can hold it.
+double powerOfTen(int exponent) { return std::pow(10.0, exponent); }
+
+// k times the step: k * mantissa scaled by an exact power of ten, divided when the exponent
+// is negative so that the result is the nearest double to the decimal value.
+double stepMultiple(long long k, RoundStep step) {
+    const double whole = double(k) * step.mantissa;
+    return step.exponent < 0 ? whole / powerOfTen(-step.exponent)
+                             : whole * powerOfTen(step.exponent);
+}
+
+// The first and last multiples of the step within [low, high].
+std::pair<long long, long long> multiplesWithin(double low, double high, double step) {
+    return {(long long)std::ceil(low / step - TICK_SLACK),
+            (long long)std::floor(high / step + TICK_SLACK)};
+}
+
+// "value" followed by an SI letter, e.g. "100k", "2M", "500".
+std::string siLabel(double hertz, int exponent) {
+    static constexpr std::array<std::pair<int, std::string_view>, 3> PREFIXES = {
+        {{9, "G"}, {6, "M"}, {3, "k"}}};
+    for (const auto& [power, letter] : PREFIXES) {
+        if (exponent >= power) {
+            return fixedText(hertz / powerOfTen(power), 0) + std::string(letter);
+        }
+    }
+    return fixedText(hertz, std::max(0, -exponent));
+}
+
+}  // namespace
+
+double RoundStep::value() const { return stepMultiple(1, *this); }
+
+RoundStep roundStep(double low, double high) {
+    if (!(high > low) || !std::isfinite(high - low)) return {};
+    const int top = int(std::floor(std::log10(high - low))) + 1;
+    for (int exponent = top;; --exponent) {
+        for (int mantissa : MANTISSAS_DOWN) {
+            const RoundStep step{mantissa, exponent};
+            const auto [first, last] = multiplesWithin(low, high, step.value());
+            if (last - first + 1 >= MIN_TICKS) return step;
+        }
+    }
+}
+
+AxisRange drawnRange(double low, double high) {
+    if (!std::isfinite(low) || !std::isfinite(high)) return {0.0, 1.0};
+    if (low > high) std::swap(low, high);
+    const double magnitude = std::max(std::fabs(low), std::fabs(high));
+    if (high - low > SINGLE_VALUE_WIDTH * magnitude) return {low, high};
+    const double value = 0.5 * (low + high);
+    if (value == 0.0) return {-1.0, 1.0};
+    const double half = 0.1 * powerOfTen(int(std::floor(std::log10(std::fabs(value)))));
+    return {value - half, value + half};
+}
+
+AxisRange roundedOutRange(AxisRange range) {
+    const double step = roundStep(range.low, range.high).value();
+    return {std::floor(range.low / step + TICK_SLACK) * step,
+            std::ceil(range.high / step - TICK_SLACK) * step};
+}
+
+std::vector<Tick> linearTicks(AxisRange range, double scale) {
+    const double low = range.low / scale;
+    const double high = range.high / scale;
+    const RoundStep step = roundStep(low, high);
+    const auto [first, last] = multiplesWithin(low, high, step.value());
+    const double largest =
+        std::max(std::fabs(stepMultiple(first, step)), std::fabs(stepMultiple(last, step)));
+    const bool shared = largest >= LARGE_LABEL || (largest > 0.0 && largest < SMALL_LABEL);
+    const int power = shared ? int(std::floor(std::log10(largest))) : 0;
+    std::vector<Tick> ticks;
+    for (long long k = first; k <= last; ++k) {
+        const double value = stepMultiple(k, step);
+        std::string label;
+        if (shared) {
+            const RoundStep mantissaStep{step.mantissa, step.exponent - power};
+            label = fixedText(stepMultiple(k, mantissaStep), std::max(0, power - step.exponent)) +
+                    "e" + std::to_string(power);
+        } else {
+            label = fixedText(value, std::max(0, -step.exponent));
+        }
+        ticks.push_back({value * scale, std::move(label)});
+    }
+    return ticks;
+}
+
+bool logFrequencyTicksAreLinear(double lowHz, double highHz) {
+    const double lowDecade = std::log10(lowHz);
+    const double highDecade = std::log10(highHz);
+    const bool few = highDecade - lowDecade < FEW_DECADES;
+    int count = 0;
+    for (int n = int(std::floor(lowDecade)); n <= int(std::floor(highDecade)); ++n) {
+        for (int m : {1, 2, 5}) {
+            if (m != 1 && !few) continue;
+            const double value = m * powerOfTen(n);
+            if (value >= lowHz * (1 - TICK_SLACK) && value <= highHz * (1 + TICK_SLACK)) ++count;
+        }
+    }
+    return count < MIN_LOG_TICKS;
+}
+
+std::vector<Tick> logFrequencyTicks(double lowHz, double highHz) {
+    if (logFrequencyTicksAreLinear(lowHz, highHz)) {
+        return linearTicks({lowHz, highHz}, frequencyUnitFor(highHz).hertz);
+    }
+    const double lowDecade = std::log10(lowHz);
+    const double highDecade = std::log10(highHz);
+    const bool few = highDecade - lowDecade < FEW_DECADES;
+    const int firstDecade = int(std::floor(lowDecade));
+    const int lastDecade = int(std::floor(highDecade));
+    const int stride =
+        std::max(1, (lastDecade - firstDecade + MAX_LOG_TICK_DECADES) / MAX_LOG_TICK_DECADES);
+    std::vector<Tick> ticks;
+    for (int n = firstDecade; n <= lastDecade; ++n) {
+        for (int m : {1, 2, 5}) {
+            if (m != 1 && !few) continue;
+            if (m == 1 && (n - firstDecade) % stride != 0) continue;
+            const double value = n < 0 ? m / powerOfTen(-n) : m * powerOfTen(n);
+            if (value < lowHz * (1 - TICK_SLACK) || value > highHz * (1 + TICK_SLACK)) continue;
+            ticks.push_back({value, siLabel(value, n)});
+        }
+    }
+    return ticks;
+}
+
+FrequencyUnit frequencyUnitFor(double highestHz) {
+    const double magnitude = std::fabs(highestHz);
+    if (!std::isfinite(magnitude)) return {"Hz", 1.0};
+    if (magnitude >= 1e9) return {"GHz", 1e9};
+    if (magnitude >= 1e6) return {"MHz", 1e6};
+    if (magnitude >= 1e3) return {"kHz", 1e3};
+    return {"Hz", 1.0};
+}
+
+std::string fixedText(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    std::string result(text);
+    if (result.front() == '-' && result.find_first_not_of("-0.") == std::string::npos) {
+        result.erase(0, 1);
+    }
+    return result;
+}
+
+}  // namespace kelmora

@@ -1,0 +1,234 @@
+// Sweeps against frequency: traces, spikes, limits and bands where the axes' own labels say
+// they belong, a second axis only for a second unit, and logarithmic frequency.
+#include "chart/sweep_chart.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "chart/chart.hpp"
+#include "chart_pictures.hpp"
+
+namespace kelmora {
+namespace {
+
+using testing::colourNear;
+using testing::impedanceSweep;
+using testing::Picture;
+using testing::renderedPicture;
+
+inline constexpr int TOLERANCE = 40;
+
+// A labelled tick: where its label sits along the axis and the value the label reads.
+struct Labelled {
+    double at = 0.0;
+    double value = 0.0;
+};
+
+// The value a tick label reads, with an SI letter multiplying it ("100k").
+double labelValue(const std::string& label) {
+    char* end = nullptr;
+    double value = std::strtod(label.c_str(), &end);
+    if (*end == 'k') value *= 1e3;
+    if (*end == 'M') value *= 1e6;
+    if (*end == 'G') value *= 1e9;
+    if (*end == 'e') value = std::strtod(label.c_str(), nullptr);  // "1.5e9"
+    return value;
+}
+
+// The labels of the frequency axis (under the plot) in hertz, using the unit of its title.
+std::vector<Labelled> frequencyLabels(const Drawing& drawing) {
+    double unit = 1.0;
+    for (const DrawItem& item : drawing.items) {
+        const auto* text = std::get_if<TextItem>(&item);
+        if (!text || text->text.rfind("Frequency (", 0) != 0) continue;
+        if (text->text == "Frequency (kHz)") unit = 1e3;
+        if (text->text == "Frequency (MHz)") unit = 1e6;
+        if (text->text == "Frequency (GHz)") unit = 1e9;
+    }
+    std::vector<Labelled> labels;
+    const double bottom = drawing.sweep.top + drawing.sweep.height;
+    for (const DrawItem& item : drawing.items) {
+        const auto* text = std::get_if<TextItem>(&item);
+        if (text && text->ink.role == InkRole::Label && text->align == TextAlign::Centre &&
+            text->at.y > bottom) {
+            labels.push_back({text->at.x, labelValue(text->text) * unit});
+        }
+    }
+    return labels;
+}
+
+// The labels of the left (or right) value axis: their heights and values.
+std::vector<Labelled> valueLabels(const Drawing& drawing, bool right) {
+    std::vector<Labelled> labels;
+    for (const DrawItem& item : drawing.items) {
+        const auto* text = std::get_if<TextItem>(&item);
+        if (!text || text->ink.role != InkRole::Label) continue;
+        if (text->align != (right ? TextAlign::Left : TextAlign::Right)) continue;
+        labels.push_back({text->at.y, labelValue(text->text)});
+    }
+    return labels;
+}
+
+// Where `value` lies between the first and last labels, linearly or by logarithm.
+double placeBetween(const std::vector<Labelled>& labels, double value, bool logarithmic = false) {
+    const Labelled& a = labels.front();
+    const Labelled& b = labels.back();
+    const auto f = [logarithmic](double v) { return logarithmic ? std::log10(v) : v; };
+    return a.at + (b.at - a.at) * (f(value) - f(a.value)) / (f(b.value) - f(a.value));
+}
+
+// A chart of one impedance trace from 7.0 to 7.3 MHz plotting `figures`.
+ChartInput sweepInput(const std::vector<SweepPoint>& points, std::vector<Figure> figures) {
+    ChartInput input;
+    input.traces = {{"dipole.s1p", {ValueForm::Impedance, 50.0}, points}};
+    input.options.kind = ChartKind::Sweep;
+    input.options.figures = std::move(figures);
+    return input;
+}
+
+TEST(SweepPicture, TraceFollowsItsValuesAgainstTheAxisLabels) {
+    const auto points =
+        impedanceSweep(301, 7.0e6, 7.3e6, [](double t) { return Complex(40.0 + 20.0 * t, 0.0); });
+    const Drawing drawing = buildPictureChart(sweepInput(points, {Figure::Resistance}));
+    const Picture picture = renderedPicture(drawing);
+    const auto across = frequencyLabels(drawing);
+    const auto up = valueLabels(drawing, false);
+    ASSERT_GE(across.size(), 4u);
+    ASSERT_GE(up.size(), 4u);
+    EXPECT_DOUBLE_EQ(across.front().value, 7.0e6);
+    EXPECT_DOUBLE_EQ(across.back().value, 7.3e6);
+    for (double t : {0.05, 0.25, 0.5, 0.75, 0.95}) {
+        const double x = placeBetween(across, 7.0e6 + 0.3e6 * t);
+        const double y = placeBetween(up, 40.0 + 20.0 * t);
+        EXPECT_TRUE(colourNear(picture, x, y, 1, inkRgb({InkRole::Trace, 0}), TOLERANCE)) << t;
+    }
+}
+
+TEST(SweepPicture, SpikeAmongAMillionPointsSurvives) {
+    const size_t count = 1000000;
+    const size_t spike = 500000;
+    auto points = impedanceSweep(count, 7.0e6, 7.3e6, [](double) { return Complex(50.0, 0.0); });
+    points[spike].value = Complex(90.0, 0.0);
+    const Drawing drawing = buildPictureChart(sweepInput(points, {Figure::Resistance}));
+    size_t drawn = 0;
+    for (const DrawItem& item : drawing.items) {
+        const auto* line = std::get_if<PolylineItem>(&item);
+        if (line && line->stroke.ink.role == InkRole::Trace) drawn += line->points.size();
+    }
+    EXPECT_LE(drawn, size_t(4 * (drawing.sweep.width + 2)));
+    const Picture picture = renderedPicture(drawing);
+    const double x = placeBetween(frequencyLabels(drawing), points[spike].frequencyHz);
+    const double y = placeBetween(valueLabels(drawing, false), 90.0);
+    EXPECT_TRUE(colourNear(picture, x, y, 2, inkRgb({InkRole::Trace, 0}), TOLERANCE));
+}
+
+TEST(SweepPicture, VswrLimitLineAndShadedCheckBand) {
+    const auto points =
+        impedanceSweep(301, 7.0e6, 7.3e6, [](double) { return Complex(75.0, 0.0); });
+    ChartInput input = sweepInput(points, {Figure::Vswr});
+    input.vswrLimits = {2.0};
+    input.checks = {{Figure::Vswr, Comparison::LessOrEqual, 1.8, 7.1e6, 7.2e6}};
+    const Drawing drawing = buildPictureChart(input);
+    const Picture picture = renderedPicture(drawing);
+    const auto across = frequencyLabels(drawing);
+    const auto up = valueLabels(drawing, false);
+    const Rgb limit = inkRgb({InkRole::Limit, 0});
+    // The VSWR 2 line runs across the whole plot, dashed: look along a stretch outside the band.
+    int onLimit = 0;
+    const double limitY = placeBetween(up, 2.0);
+    for (double f = 7.01e6; f < 7.09e6; f += 0.002e6) {
+        onLimit += colourNear(picture, placeBetween(across, f), limitY, 1, limit, TOLERANCE);
+    }
+    EXPECT_GT(onLimit, 15);
+    // The check's limit across its band only.
+    const double checkY = placeBetween(up, 1.8);
+    EXPECT_TRUE(colourNear(picture, placeBetween(across, 7.16e6), checkY, 1, limit, TOLERANCE));
+    EXPECT_FALSE(colourNear(picture, placeBetween(across, 7.26e6), checkY, 1, limit, TOLERANCE));
+    // Between grid lines: shaded within the band, white outside it.
+    const double gapY = placeBetween(up, 0.5 * (up[0].value + up[1].value));
+    const Rgb band = inkRgb({InkRole::Band, 0});
+    EXPECT_TRUE(colourNear(picture, placeBetween(across, 7.125e6), gapY, 0, band, 4));
+    EXPECT_TRUE(colourNear(picture, placeBetween(across, 7.225e6), gapY, 0, {255, 255, 255}, 4));
+}
+
+TEST(SweepDrawing, SecondAxisOnlyForASecondUnitAndTheSecondFigureDashed) {
+    const auto points =
+        impedanceSweep(51, 7.0e6, 7.3e6, [](double t) { return Complex(50.0, -30.0 + 60.0 * t); });
+    const Drawing shared =
+        buildPictureChart(sweepInput(points, {Figure::Resistance, Figure::Reactance}));
+    EXPECT_FALSE(shared.sweep.hasRightAxis);
+    EXPECT_TRUE(valueLabels(shared, true).empty());
+    const Drawing twoUnits =
+        buildPictureChart(sweepInput(points, {Figure::Vswr, Figure::Reactance}));
+    EXPECT_TRUE(twoUnits.sweep.hasRightAxis);
+    const auto right = valueLabels(twoUnits, true);
+    ASSERT_GE(right.size(), 4u);
+    EXPECT_LE(right.front().value, -30.0);  // the labels reach X's least and greatest
+    EXPECT_GE(right.back().value, 30.0);
+    bool titled = false;
+    size_t solid = 0;
+    size_t dashed = 0;
+    for (const DrawItem& item : twoUnits.items) {
+        if (const auto* text = std::get_if<TextItem>(&item)) titled |= text->text == "X (ohm)";
+        if (const auto* line = std::get_if<PolylineItem>(&item)) {
+            if (line->stroke.ink.role != InkRole::Trace) continue;
+            (line->stroke.dash > 0.0 ? dashed : solid) += 1;
+        }
+    }
+    EXPECT_TRUE(titled);
+    EXPECT_EQ(solid, 1u);
+    EXPECT_EQ(dashed, 1u);
+}
+
+TEST(SweepDrawing, LegendMarkersAndNotesInTheReadout) {
+    const auto points =
+        impedanceSweep(51, 7.0e6, 7.3e6, [](double) { return Complex(50.0, 10.0); });
+    ChartInput input = sweepInput(points, {Figure::Resistance, Figure::Reactance, Figure::Vswr});
+    input.traces.push_back({"second.s1p", {ValueForm::Impedance, 50.0}, points});
+    input.markers = {{"7.1 MHz", 1, points[17]}};
+    const Drawing drawing = buildPictureChart(input);
+    std::string text;
+    for (const TextLine& line : drawing.readout) text += line.text + "\n";
+    EXPECT_NE(text.find("-- dipole.s1p\n-- second.s1p\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("7.1 MHz  7.102 MHz\n   on second.s1p\n   R 50.00 ohm\n   X 10.00 ohm\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("note: only the first two figures are drawn"), std::string::npos);
+    EXPECT_EQ(drawing.readout[1].ink, (Ink{InkRole::Trace, 1}));
+}
+
+TEST(SweepDrawing, LogarithmicAxisSpacesDecadesEvenly) {
+    std::vector<SweepPoint> points =
+        impedanceSweep(200, 1e3, 1e7, [](double t) { return Complex(50.0 + t, 0.0); });
+    points.push_back({0.0, {50.0, 0.0}});  // no place on a logarithmic axis
+    ChartInput input = sweepInput(points, {Figure::Resistance});
+    input.options.logFrequency = true;
+    const double between = std::sqrt(10.0) * 1e4;
+    input.markers = {{"half a decade", 0, {between, {50.5, 0.0}}}};
+    const Drawing drawing = buildPictureChart(input);
+    const auto across = frequencyLabels(drawing);
+    ASSERT_EQ(across.size(), 5u);  // 1k, 10k, 100k, 1M, 10M
+    const double decade = across[1].at - across[0].at;
+    for (size_t i = 1; i < across.size(); ++i) {
+        EXPECT_DOUBLE_EQ(across[i].value, across[i - 1].value * 10.0);
+        EXPECT_NEAR(across[i].at - across[i - 1].at, decade, 1e-6);
+    }
+    bool marked = false;
+    for (const DrawItem& item : drawing.items) {
+        if (const auto* mark = std::get_if<MarkItem>(&item)) {
+            EXPECT_NEAR(mark->at.x, placeBetween(across, between, true), 1e-6);
+            marked = true;
+        }
+    }
+    EXPECT_TRUE(marked);
+    std::string text;
+    for (const TextLine& line : drawing.readout) text += line.text + "\n";
+    EXPECT_NE(text.find("note: 1 points at or below 0 Hz"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kelmora
