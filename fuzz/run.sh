@@ -12,7 +12,7 @@ esac
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-fuzz"
-targets=(answer_fields data_file touchstone program)
+targets=(answer_fields data_file touchstone program analysis_parsers)
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja \
     -DKELMORA_FUZZ=ON -DKELMORA_SANITIZE=ON -DKELMORA_BENCH=OFF >/dev/null

@@ -11,14 +11,6 @@
 
 namespace kelmora {
 
-// The comparison a check's values must meet against its limit.
-enum class Comparison : uint8_t {
-    AtMost,   // <=
-    AtLeast,  // >=
-    Below,    // <
-    Above,    // >
-};
-
 // "<=", ">=", "<" or ">".
 std::string_view comparisonSymbol(Comparison comparison);
 

@@ -1,6 +1,8 @@
 // Decimal numbers digit by digit: scanning, reading with a shifted exponent, and writing.
 #include "analysis/decimal_text.hpp"
 
+#include "text/number_text.hpp"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -28,8 +30,8 @@ int64_t leadingDigitExponent(std::string_view mantissa) {
 
 // The digits and exponent of the scientific text `text` ("7.1e+06" is {"71", 6}), trailing
 // zeros of the digits dropped.
-DecimalDigits digitsOfScientific(std::string_view text) {
-    DecimalDigits decimal;
+DecimalString digitsOfScientific(std::string_view text) {
+    DecimalString decimal;
     const size_t e = text.find('e');
     for (char c : text.substr(0, e)) {
         if (isDigit(c)) decimal.digits.push_back(c);
@@ -91,14 +93,14 @@ DecimalValue decimalValue(const ScannedDecimal& decimal, int64_t shift) {
     return result;
 }
 
-DecimalDigits shortestDigits(double value) {
+DecimalString shortestDigits(double value) {
     char text[NUMBER_BUFFER];
     const auto end =
         std::to_chars(text, text + NUMBER_BUFFER, value, std::chars_format::scientific);
     return digitsOfScientific(std::string_view(text, size_t(end.ptr - text)));
 }
 
-DecimalDigits roundedDigits(double value, int significant) {
+DecimalString roundedDigits(double value, int significant) {
     char text[NUMBER_BUFFER];
     const int precision = std::clamp(significant, 1, 17) - 1;
     const auto end =
@@ -106,7 +108,7 @@ DecimalDigits roundedDigits(double value, int significant) {
     return digitsOfScientific(std::string_view(text, size_t(end.ptr - text)));
 }
 
-std::string fixedText(const DecimalDigits& decimal, int unitExponent) {
+std::string fixedText(const DecimalString& decimal, int unitExponent) {
     // The number of digits that stand before the point.
     const int whole = decimal.exponent - unitExponent + 1;
     const int count = int(decimal.digits.size());
@@ -116,11 +118,8 @@ std::string fixedText(const DecimalDigits& decimal, int unitExponent) {
 }
 
 std::string formatSignificant(double value, int significant) {
-    char text[NUMBER_BUFFER];
-    const double shown = value == 0.0 ? 0.0 : value;
-    const auto end = std::to_chars(text, text + NUMBER_BUFFER, shown, std::chars_format::general,
-                                   std::clamp(significant, 1, 17));
-    return std::string(text, end.ptr);
+    char text[NUMBER_TEXT_CAPACITY];
+    return std::string(text, writeSignificant(text, value, std::clamp(significant, 1, 17)));
 }
 
 }  // namespace kelmora

@@ -36,20 +36,20 @@ struct DecimalValue {
 DecimalValue decimalValue(const ScannedDecimal& decimal, int64_t shift);
 
 // The decimal digits of a positive finite double: value = d1.d2d3... x 10^exponent.
-struct DecimalDigits {
+struct DecimalString {
     std::string digits;  // no trailing zeros, at least one digit
     int exponent = 0;
 };
 
 // The fewest digits that read back to exactly `value` (positive and finite).
-DecimalDigits shortestDigits(double value);
+DecimalString shortestDigits(double value);
 
 // `value` (positive and finite) rounded to `significant` digits (1 to 17).
-DecimalDigits roundedDigits(double value, int significant);
+DecimalString roundedDigits(double value, int significant);
 
 // The digits written in fixed notation after dividing by 10^unitExponent: {"71", 6} with
 // unit exponent 6 is "7.1"; {"5", -4} with unit exponent 0 is "0.0005".
-std::string fixedText(const DecimalDigits& decimal, int unitExponent);
+std::string fixedText(const DecimalString& decimal, int unitExponent);
 
 // `value` with `significant` significant digits as printf's %g writes it (trailing zeros
 // dropped, an exponent for very large or small values); minus zero is written "0".

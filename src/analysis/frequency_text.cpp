@@ -82,7 +82,7 @@ UnitReading unitAfterNumber(std::string_view rest) {
 }
 
 // Positive finite digits written in the unit that suits them.
-std::string withUnit(const DecimalDigits& decimal) {
+std::string withUnit(const DecimalString& decimal) {
     if (decimal.exponent < LOWEST_FIXED_EXPONENT || decimal.exponent > HIGHEST_FIXED_EXPONENT) {
         std::string text(1, decimal.digits.front());
         if (decimal.digits.size() > 1) text += "." + decimal.digits.substr(1);

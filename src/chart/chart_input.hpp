@@ -28,13 +28,10 @@ struct ChartMarker {
     SweepPoint point;  // its frequency and its value in that trace's form
 };
 
-// How a check compares a figure with its limit.
-enum class Comparison : uint8_t { LessOrEqual, GreaterOrEqual, Less, Greater };
-
 // A check over a band: `figure` compared with `limit` from lowHz to highHz.
 struct CheckBand {
     Figure figure = Figure::Vswr;
-    Comparison comparison = Comparison::LessOrEqual;
+    Comparison comparison = Comparison::AtMost;
     double limit = 0.0;
     double lowHz = 0.0;
     double highHz = 0.0;

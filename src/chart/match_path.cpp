@@ -31,13 +31,13 @@ void appendArc(std::vector<Complex>& path, MatchPlacement placement, Complex sta
 
 }  // namespace
 
-std::vector<Complex> matchPathReflections(Complex loadOhms, std::span<const MatchElement> elements,
+std::vector<Complex> matchPathReflections(Complex loadOhms, std::span<const PathElement> elements,
                                           double zo) {
     // An infinite load is the open circuit, G = 1, where the formula would give no value.
     const bool open = std::isinf(loadOhms.real()) || std::isinf(loadOhms.imag());
     std::vector<Complex> path{
         open ? Complex(1.0, 0.0) : reflectionOf(SweepForm{ValueForm::Impedance, zo}, loadOhms, zo)};
-    for (const MatchElement& element : elements) {
+    for (const PathElement& element : elements) {
         const Complex g = path.back();
         const bool series = element.placement == MatchPlacement::Series;
         // The normalised impedance (series) or admittance (shunt) the element adds to.

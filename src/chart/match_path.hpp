@@ -16,7 +16,7 @@ enum class MatchPlacement : uint8_t { Series, Shunt };
 
 // One element at the frequency of the match: a series reactance in ohms or a shunt
 // susceptance in siemens.
-struct MatchElement {
+struct PathElement {
     MatchPlacement placement = MatchPlacement::Series;
     double value = 0.0;
 };
@@ -29,7 +29,7 @@ inline constexpr double MATCH_PATH_STEP = 0.01;
 // order (the first element is the one next to the load), sampled along each arc no more than
 // MATCH_PATH_STEP apart. An infinite load is the open circuit. A series element on an open
 // circuit or a shunt element on a short leaves the point where it is.
-std::vector<Complex> matchPathReflections(Complex loadOhms, std::span<const MatchElement> elements,
+std::vector<Complex> matchPathReflections(Complex loadOhms, std::span<const PathElement> elements,
                                           double zo);
 
 }  // namespace kelmora

@@ -142,13 +142,13 @@ std::vector<ReadoutBlock> sweepReadout(const ChartInput& input, std::span<const 
 
 std::string_view comparisonText(Comparison comparison) {
     switch (comparison) {
-        case Comparison::LessOrEqual:
+        case Comparison::AtMost:
             return "<=";
-        case Comparison::GreaterOrEqual:
+        case Comparison::AtLeast:
             return ">=";
-        case Comparison::Less:
+        case Comparison::Below:
             return "<";
-        case Comparison::Greater:
+        case Comparison::Above:
             return ">";
     }
     return "";

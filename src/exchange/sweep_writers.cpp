@@ -3,7 +3,7 @@
 #include <cassert>
 #include <cstring>
 
-#include "exchange/number_text.hpp"
+#include "text/number_text.hpp"
 
 namespace kelmora {
 namespace {

@@ -1,23 +1,23 @@
 // The converter reads each input as its bytes arrive, converts one point after the other and
 // writes each row at once: its memory does not grow with the input. Rows go to standard
 // output as they come (an input refused on the way ends the run after what was written), or
-// to a new file that is put in place only when every input was read whole.
+// to a new file that is put in place only when every input was read whole. Rows at asked
+// frequencies (--at) are interpolated in the same pass; the sweep through a matching network
+// (--solution) is the one conversion that reads its input whole first.
 #include "filetools/converter.hpp"
 
-#include "exchange/sweep_source.hpp"
+#include "analysis/frequency_text.hpp"
+#include "analysis/interpolation.hpp"
+#include "analysis/matching_output.hpp"
+#include "analysis/matching_sweep.hpp"
 #include "exchange/sweep_writers.hpp"
 #include "filetools/tool_inputs.hpp"
+#include "filetools/tool_sweeps.hpp"
 #include "text/text_words.hpp"
 #include "text/tool_texts.hpp"
 
 namespace kelmora {
 namespace {
-
-// How the rows of a run are written: the CSV layout, or the Touchstone file's unit.
-struct RowWriting {
-    bool touchstone = false;
-    CsvLayout layout;
-};
 
 // The references of the figures asked for: code 10 against --zo, rl, ml and vswr against
 // --zo or 50 ohms.
@@ -30,84 +30,144 @@ FigureReferences askedReferences(const ToolOptions& options) {
     return references;
 }
 
-// The CSV columns, chosen when the first input's sweep is known: a file column for several
-// inputs; the first input's own pair (prefixed in_) for one input; the figures asked for.
-CsvLayout csvLayout(const ToolOptions& options, const SweepInfo& first) {
-    CsvLayout layout;
-    layout.fileColumn = options.inputs.size() > 1;
-    layout.frequencyExponent = options.frequencyExponent.value_or(first.unitExponent);
-    layout.digits = options.digits;
-    if (options.inputs.size() == 1) {
-        FigureReferences own;
-        own.other = first.otherReference;
-        const auto pair = notationFigures(first.inputNotation);
-        addSweepColumns(layout.columns, {pair[0], pair[1]}, own, "in_");
+// Writes the rows of a run: CSV, whose columns the first sweep decides, or Touchstone.
+class RowWriter {
+public:
+    RowWriter(const ToolOptions& options, ToolOutput& output)
+        : options_(options),
+          output_(output),
+          touchstone_(endsWithIgnoringCase(options.output, ".s1p")) {}
+
+    // Before the first row of a sweep: the header, for the first sweep only.
+    void begin(const SweepInfo& info) {
+        if (headed_) return;
+        headed_ = true;
+        const int exponent = options_.frequencyExponent.value_or(info.unitExponent);
+        layout_.frequencyExponent = exponent;
+        if (touchstone_) {
+            putTouchstoneHeader(output_, info.title, exponent);
+            return;
+        }
+        // A file column for several inputs; the first input's own pair (prefixed in_) for
+        // one input; the figures asked for.
+        layout_.fileColumn = sweepCount(options_) > 1;
+        layout_.digits = options_.digits;
+        if (sweepCount(options_) == 1) {
+            FigureReferences own;
+            own.other = info.otherReference;
+            const auto pair = notationFigures(info.inputNotation);
+            addSweepColumns(layout_.columns, {pair[0], pair[1]}, own, "in_");
+        }
+        addSweepColumns(layout_.columns, options_.figures, askedReferences(options_));
+        putCsvHeader(output_, layout_);
     }
-    addSweepColumns(layout.columns, options.figures, askedReferences(options));
-    return layout;
+
+    void row(std::string_view name, const SweepForm& form, const SweepPoint& point) {
+        if (touchstone_) {
+            putTouchstonePoint(output_, layout_.frequencyExponent, options_.digits, form, point);
+        } else {
+            putCsvRow(output_, layout_, name, form, point);
+        }
+    }
+
+private:
+    const ToolOptions& options_;
+    ToolOutput& output_;
+    bool touchstone_;
+    bool headed_ = false;
+    CsvLayout layout_;
+};
+
+double analysisReference(const ToolOptions& options) {
+    return options.zo.value_or(DEFAULT_REFERENCE_OHMS);
 }
 
-// What is said on standard error of a sweep as it is read: the port taken of a two-port
-// file, and comments of port impedances that are not applied.
-void notePort(std::ostream& err, std::string_view name, const SweepInfo& info) {
-    if (info.ports == 2) {
-        err << TOOL_LEAD << name << TOOL_PORT_NOTE_LEAD << info.port << TOOL_PORT_NOTE_TAIL
-            << '\n';
+// The rows at the asked frequencies of a sweep given point by point. Returns false, with the
+// message, when one lies outside the sweep.
+class RowsAtFrequencies {
+public:
+    RowsAtFrequencies(const ToolOptions& options, const SweepForm& form)
+        : interpolator_(form, analysisReference(options), options.at) {}
+    void add(const SweepPoint& point) { interpolator_.add(point); }
+    bool write(RowWriter& writer, std::string_view name, std::ostream& err) {
+        const double first = interpolator_.firstHz();
+        const double last = interpolator_.lastHz();
+        const std::vector<InterpolatedPoint> answers = interpolator_.finish();
+        for (const InterpolatedPoint& answer : answers) {
+            if (!answer.inside) {
+                err << TOOL_LEAD << name << ": " << formatFrequency(answer.point.frequencyHz)
+                    << TOOL_OUTSIDE_SWEEP << formatFrequency(first) << " to "
+                    << formatFrequency(last) << ")\n";
+                return false;
+            }
+        }
+        for (const InterpolatedPoint& answer : answers) {
+            writer.row(name, answer.form, answer.point);
+        }
+        return true;
     }
-}
-void notePortImpedances(std::ostream& err, std::string_view name, const SweepInfo& info) {
-    if (info.portImpedanceLine > 0) {
-        err << TOOL_LEAD << name << ':' << info.portImpedanceLine << TOOL_PORT_IMPEDANCE_NOTE
-            << '\n';
-    }
+
+private:
+    SweepInterpolator interpolator_;
+};
+
+// One sweep read point by point: every point a row, or the rows at --at.
+bool convertStreaming(const ToolOptions& options, const ToolStreams& streams, size_t index,
+                      RowWriter& writer) {
+    const std::string name = sweepName(options, index);
+    std::optional<RowsAtFrequencies> atFrequencies;
+    const bool read = readSweep(
+        options, index, streams.in, streams.err,
+        [&](const SweepInfo& info) {
+            writer.begin(info);
+            if (!options.at.empty()) atFrequencies.emplace(options, info.form);
+        },
+        [&](const SweepInfo& info, const SweepPoint& point) {
+            if (atFrequencies) {
+                atFrequencies->add(point);
+            } else {
+                writer.row(name, info.form, point);
+            }
+        });
+    if (!read) return false;
+    return !atFrequencies || atFrequencies->write(writer, name, streams.err);
 }
 
-// Converts one input into `output`; the first input also sets how rows are written. Returns
-// whether the input was read whole.
-bool convertInput(const ToolOptions& options, const ToolStreams& streams, size_t index,
-                  ToolOutput& output, RowWriting& writing) {
-    const std::string& name = options.inputs[index];
-    ToolInput input;
-    if (const int error = input.open(name, streams.in); error != 0) {
-        reportSystemError(streams.err, name, error);
+// One sweep as the source sees it through solution --solution of its match at --match.
+bool convertThroughSolution(const ToolOptions& options, const ToolStreams& streams, size_t index,
+                            RowWriter& writer) {
+    LoadedSweep sweep;
+    if (!loadSweep(options, index, streams.in, streams.err, sweep)) return false;
+    const SweepMatch matched =
+        matchSweep(sweep.info.form, sweep.points, *options.match, analysisReference(options),
+                   options.series.value_or(DEFAULT_E_SERIES));
+    const MatchResult& match = matched.match;
+    if (match.status != MatchStatus::Solved) {
+        streams.err << TOOL_LEAD << sweep.name << ": " << matchStatusMessage(match) << '\n';
         return false;
     }
-    BlockLines& lines = input.lines();
-    const auto source = openSweepSource(lines, lines.peek(), name, options.port);
-    ReadStatus status = source->start();
-    if (status == ReadStatus::Accepted) {
-        const SweepInfo& info = source->info();
-        notePort(streams.err, name, info);
-        if (index == 0) {
-            if (writing.touchstone) {
-                const int exponent = options.frequencyExponent.value_or(info.unitExponent);
-                writing.layout.frequencyExponent = exponent;
-                putTouchstoneHeader(output, info.title, exponent);
-            } else {
-                writing.layout = csvLayout(options, info);
-                putCsvHeader(output, writing.layout);
-            }
+    const size_t k = size_t(*options.solution);
+    if (k > match.solutions.size()) {
+        streams.err << TOOL_LEAD << sweep.name << TOOL_NO_SUCH_SOLUTION_LEAD
+                    << match.solutions.size() << TOOL_NO_SUCH_SOLUTION_TAIL << '\n';
+        return false;
+    }
+    const MatchSolution& solution = match.solutions[k - 1];
+    SweepInfo through = sweep.info;
+    through.form = {ValueForm::Impedance, DEFAULT_REFERENCE_OHMS};
+    through.inputNotation = Notation::ResistanceReactance;
+    writer.begin(through);
+    std::optional<RowsAtFrequencies> atFrequencies;
+    if (!options.at.empty()) atFrequencies.emplace(options, through.form);
+    for (const SweepPoint& point : sweep.points) {
+        const SweepPoint seen = pointThroughSolution(solution, sweep.info.form, point);
+        if (atFrequencies) {
+            atFrequencies->add(seen);
+        } else {
+            writer.row(sweep.name, through.form, seen);
         }
-        SweepPoint point;
-        while ((status = source->next(point)) == ReadStatus::Accepted) {
-            if (writing.touchstone) {
-                putTouchstonePoint(output, writing.layout.frequencyExponent, options.digits,
-                                   info.form, point);
-            } else {
-                putCsvRow(output, writing.layout, name, info.form, point);
-            }
-        }
-        notePortImpedances(streams.err, name, info);
     }
-    if (input.readError() != 0) {
-        reportSystemError(streams.err, name, input.readError());
-        return false;
-    }
-    if (status != ReadStatus::EndOfInput) {
-        reportInputError(streams.err, name, source->failureLine(), status);
-        return false;
-    }
-    return true;
+    return !atFrequencies || atFrequencies->write(writer, sweep.name, streams.err);
 }
 
 }  // namespace
@@ -118,10 +178,12 @@ int runConversion(const ToolOptions& options, const ToolStreams& streams) {
         reportSystemError(streams.err, options.output, error);
         return TOOL_REFUSED;
     }
-    RowWriting writing;
-    writing.touchstone = endsWithIgnoringCase(options.output, ".s1p");
-    for (size_t i = 0; i < options.inputs.size(); ++i) {
-        if (!convertInput(options, streams, i, output, writing)) {
+    RowWriter writer(options, output);
+    for (size_t i = 0; i < sweepCount(options); ++i) {
+        const bool converted = options.solution
+                                   ? convertThroughSolution(options, streams, i, writer)
+                                   : convertStreaming(options, streams, i, writer);
+        if (!converted) {
             if (output.toStandardOutput()) output.finish();
             return TOOL_REFUSED;
         }

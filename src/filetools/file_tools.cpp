@@ -2,13 +2,25 @@
 
 #include <cstring>
 
+#include "filetools/chart_tool.hpp"
 #include "filetools/converter.hpp"
+#include "filetools/report_tool.hpp"
 #include "text/prompts.hpp"
 #include "text/tool_texts.hpp"
 
 namespace kelmora {
 
 int runFileTools(const ToolOptions& options, const ToolStreams& streams) {
+    switch (toolAction(options)) {
+        case ToolAction::Report:
+            return runReport(options, streams);
+        case ToolAction::Match:
+            return runMatch(options, streams);
+        case ToolAction::Chart:
+            return runChart(options, streams);
+        case ToolAction::Convert:
+            break;
+    }
     return runConversion(options, streams);
 }
 

@@ -7,15 +7,18 @@
 #include <string_view>
 
 #include "filetools/tool_options.hpp"
+#include "platform/terminal_display.hpp"
 #include "text/read_status.hpp"
 
 namespace kelmora {
 
-// The standard streams of a run of the file tools.
+// The standard streams of a run of the file tools, and the terminal standard output may be.
 struct ToolStreams {
     std::istream& in;   // standard input, for the input "-"
     std::ostream& out;  // standard output
     std::ostream& err;  // messages
+    bool terminal = false;  // standard output is a terminal
+    TerminalCharacters characters = TerminalCharacters::Braille;  // as the locale allows
 };
 
 // Exit codes of the file tools.

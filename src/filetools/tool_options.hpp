@@ -8,9 +8,22 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/checks.hpp"
+#include "analysis/e_series.hpp"
 #include "precise/figures.hpp"
 
 namespace kelmora {
+
+// What a run of the file tools does with its inputs.
+enum class ToolAction : uint8_t {
+    Convert,  // rows of figures (--to), or a Touchstone file (--output=NAME.s1p)
+    Report,   // --report and --check
+    Match,    // --match
+    Chart,    // --plot
+};
+
+// How a terminal chart is coloured.
+enum class ColourChoice : uint8_t { Auto, Always, Never };
 
 // The file tools' options as given.
 struct ToolOptions {
@@ -22,6 +35,24 @@ struct ToolOptions {
     int digits = 10;                   // --digits=N: significant digits of the values
     std::optional<int> frequencyExponent;  // --freq-unit: 0 Hz, 3 kHz, 6 MHz, 9 GHz
     int port = 1;                      // --port=1|2
+    std::vector<double> at;            // --at=F[,F...]: rows at these frequencies only
+    std::optional<Complex> z;          // --z=R+jX: one point without a file
+    std::string zText;                 // --z as written, the name of that point
+    std::optional<double> frequency;   // --freq=F: the frequency of --z
+    bool report = false;               // --report
+    bool json = false;                 // --json
+    std::vector<Check> checks;         // --check=EXPR, in order
+    std::vector<double> vswrLimits;    // --vswr=L[,L...]
+    std::optional<double> match;       // --match=F
+    std::optional<int> solution;       // --solution=K (from 1)
+    std::optional<ESeries> series;     // --series=E12|E24|E48|E96
+    std::optional<std::string> plot;   // --plot=smith or --plot=FIGURES
+    std::vector<Figure> plotFigures;   // the figures of --plot=FIGURES
+    std::optional<std::pair<int, int>> size;  // --size=WxH of a chart file
+    bool logFrequency = false;         // --log-freq
+    bool admittanceGrid = false;       // --admittance
+    ColourChoice colour = ColourChoice::Auto;  // --color=auto|always|never
+    std::vector<std::string> given;    // the names of the options given, for the checks
 };
 
 // Whether an argument is an option of the file tools (its name up to "=" is one of theirs).
@@ -31,7 +62,14 @@ bool isToolOption(std::string_view argument);
 // names the option.
 std::string takeToolOption(std::string_view argument, ToolOptions& options);
 
-// The checks once every argument is taken (the inputs included). Returns "" or the problem.
+// What the options ask for.
+ToolAction toolAction(const ToolOptions& options);
+
+// Whether the chart goes to a file (PNG, SVG or PDF) rather than to the terminal.
+bool chartToFile(const ToolOptions& options);
+
+// The checks once every argument is taken (the inputs included): an option that does nothing
+// in the run asked for, a missing companion, the number of inputs. Returns "" or the problem.
 std::string checkToolOptions(const ToolOptions& options);
 
 }  // namespace kelmora

@@ -44,6 +44,14 @@ enum class Figure : uint8_t {
     ParallelL,         // Lp = -1/(w B), nanohenries
 };
 
+// How a figure is compared with a limit (by the checks, and the charts that show them).
+enum class Comparison : uint8_t {
+    AtMost,   // <=
+    AtLeast,  // >=
+    Below,    // <
+    Above,    // >
+};
+
 // The references a figure may be taken against.
 struct FigureReferences {
     double other = 0.0;                     // Zo of code 10 (--zo); 0 when not given

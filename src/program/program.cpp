@@ -4,6 +4,8 @@
 #include "filetools/file_tools.hpp"
 #include "platform/fresh_pages.hpp"
 #include "plot/plot.hpp"
+#include "chart/cairo_render.hpp"
+#include "program/chart_companion.hpp"
 #include "program/command_line.hpp"
 #include "text/prompts.hpp"
 #include "text/tool_texts.hpp"
@@ -39,7 +41,12 @@ int runProgram(int argc, const char* const* argv, std::istream& in, std::ostream
             err << command.problem << '\n' << USAGE_TEXT;
             return 2;
         case CommandAction::Tools:
-            return runFileTools(command.tools, ToolStreams{in, out, err});
+            // A chart file is drawn by the companion linked with Cairo, when this is not it.
+            if (chartToFile(command.tools) && !chartFilesBuiltIn()) {
+                out.flush();
+                return runChartCompanion(argc, argv, err);
+            }
+            return runFileTools(command.tools, ToolStreams{in, out, err, terminal, characters});
         case CommandAction::Run:
             break;
     }

@@ -35,12 +35,46 @@ inline constexpr std::string_view TOOL_NOTHING_TO_DO =
     "kelmora: nothing to do: --to says what to write";
 inline constexpr std::string_view TOOL_TOUCHSTONE_ONE_INPUT =
     "kelmora: a Touchstone file holds one sweep: --output=NAME.s1p takes one INPUT";
+inline constexpr std::string_view TOOL_DOES_NOTHING_WITH = " does nothing with ";
+inline constexpr std::string_view TOOL_TAKES_NO_VALUE = "takes no value";
+inline constexpr std::string_view TOOL_BAD_AT =
+    "kelmora: --at takes frequencies separated by commas, as --at=7.05M,7.1M";
+inline constexpr std::string_view TOOL_BAD_IMPEDANCE =
+    "kelmora: --z takes an impedance in ohms as R+jX, R-jX, R+Xj or R-Xj, as --z=35-40j";
+inline constexpr std::string_view TOOL_Z_AND_INPUTS =
+    "kelmora: --z is the one point of the run: it takes no INPUT files";
+inline constexpr std::string_view TOOL_Z_NEEDS_FREQUENCY =
+    "kelmora: --z needs the frequency of its point: --freq=F";
+inline constexpr std::string_view TOOL_FREQUENCY_NEEDS_Z =
+    "kelmora: --freq is the frequency of --z=R+jX";
+inline constexpr std::string_view TOOL_BAD_VSWR =
+    "kelmora: --vswr takes VSWR limits above 1 separated by commas, as --vswr=2,1.5";
+inline constexpr std::string_view TOOL_BAD_SOLUTION = "kelmora: --solution takes 1, 2, 3 or 4";
+inline constexpr std::string_view TOOL_SOLUTION_NEEDS_MATCH =
+    "kelmora: --solution names a solution of --match=F";
+inline constexpr std::string_view TOOL_BAD_SERIES = "kelmora: --series takes E12, E24, E48 or E96";
+inline constexpr std::string_view TOOL_BAD_PLOT =
+    "kelmora: --plot takes smith, or figures as --to takes them, as --plot=vswr or --plot=5";
+inline constexpr std::string_view TOOL_BAD_SIZE =
+    "kelmora: --size takes the width and height in pixels (200 to 10000), as --size=1200x900";
+inline constexpr std::string_view TOOL_BAD_COLOUR = "kelmora: --color takes auto, always or never";
+inline constexpr std::string_view TOOL_BAD_CHART_FILE =
+    "kelmora: a chart is written as a file whose name ends in .png, .svg or .pdf";
 
 // Messages of a run (exit code 1): "kelmora: FILE:LINE: description (E6702)".
 inline constexpr std::string_view TOOL_ERROR_LEAD = " (E";
 inline constexpr std::string_view TOOL_ERROR_TAIL = ")";
 inline constexpr std::string_view TOOL_STANDARD_INPUT_NAME = "-";
 inline constexpr std::string_view TOOL_STDOUT_FAILED = "kelmora: standard output: write failed";
+// "kelmora: NAME: 7.5 MHz is outside the sweep (7 MHz to 7.3 MHz)".
+inline constexpr std::string_view TOOL_OUTSIDE_SWEEP = " is outside the sweep (";
+// "kelmora: NAME: the match has 2 solutions: --solution names none of the others".
+inline constexpr std::string_view TOOL_NO_SUCH_SOLUTION_LEAD = ": the match has ";
+inline constexpr std::string_view TOOL_NO_SUCH_SOLUTION_TAIL =
+    " solutions: --solution names none of the others";
+inline constexpr std::string_view TOOL_CHARTS_NEED_COMPANION =
+    "chart files are drawn by kelmora-charts, which was not found beside kelmora";
+inline constexpr std::string_view COMPANION_NAME = "kelmora-charts";
 // Notes on standard error (the run goes on).
 inline constexpr std::string_view TOOL_PORT_NOTE_LEAD = ": two-port file: port ";
 inline constexpr std::string_view TOOL_PORT_NOTE_TAIL =
@@ -48,6 +82,11 @@ inline constexpr std::string_view TOOL_PORT_NOTE_TAIL =
 inline constexpr std::string_view TOOL_PORT_IMPEDANCE_NOTE =
     ": the per-frequency port impedances given in comments are not applied: the reference of "
     "the option line is used";
+
+// The markers of a chart, beside their points and in its readout with their frequency.
+inline constexpr std::string_view MARKER_MIN_VSWR = "min VSWR";
+inline constexpr std::string_view MARKER_RESONANCE_TAIL = " resonance";
+inline constexpr std::string_view MARKER_AT = "at";
 
 inline constexpr std::string_view VERSION_LEAD = "kelmora ";
 

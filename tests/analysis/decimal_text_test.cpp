@@ -80,7 +80,7 @@ TEST(DecimalText, WritesDigitsWithThePointPlaced) {
     for (const Case& c : cases) {
         EXPECT_EQ(fixedText(shortestDigits(c.value), c.unitExponent), c.text) << c.value;
     }
-    const DecimalDigits rounded = roundedDigits(7051234.5, 5);
+    const DecimalString rounded = roundedDigits(7051234.5, 5);
     EXPECT_EQ(rounded.digits, "70512");
     EXPECT_EQ(rounded.exponent, 6);
     EXPECT_EQ(roundedDigits(999999.6, 4).digits, "1");

@@ -60,8 +60,8 @@ ChartInput sampleInput(ChartKind kind) {
                     {"tuned.s1p", {ValueForm::Impedance, 75.0}, points}};
     input.markers = {{"min VSWR", 0, points[200]}};
     input.vswrLimits = {2.0, 3.0};
-    input.checks = {{Figure::Vswr, Comparison::LessOrEqual, 2.0, 7.05e6, 7.2e6}};
-    const std::vector<MatchElement> network = {{MatchPlacement::Series, 25.0},
+    input.checks = {{Figure::Vswr, Comparison::AtMost, 2.0, 7.05e6, 7.2e6}};
+    const std::vector<PathElement> network = {{MatchPlacement::Series, 25.0},
                                                {MatchPlacement::Shunt, 0.02}};
     input.matchPaths = {{"L network", matchPathReflections({25.0, 0.0}, network, 50.0)}};
     input.options.kind = kind;

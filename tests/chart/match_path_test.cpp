@@ -17,7 +17,7 @@ Complex normalisedY(Complex g) { return (1.0 - g) / (1.0 + g); }
 struct NetworkCase {
     const char* name;
     Complex load;  // ohms
-    std::vector<MatchElement> elements;
+    std::vector<PathElement> elements;
     double zo;
     bool matches;  // the network takes the load to the centre
 };
@@ -38,7 +38,7 @@ TEST_P(MatchNetworks, FollowConstantResistanceAndConductanceArcs) {
     // Split the path where each element ends, by working the element values out here.
     Complex z = c.load / c.zo;
     size_t at = 0;
-    for (const MatchElement& element : c.elements) {
+    for (const PathElement& element : c.elements) {
         const Complex start = path[at];
         Complex end;
         if (element.placement == MatchPlacement::Series) {
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MatchPath, SeriesElementOnAnOpenCircuitLeavesThePoint) {
-    const std::vector<MatchElement> elements = {{MatchPlacement::Series, 30.0}};
+    const std::vector<PathElement> elements = {{MatchPlacement::Series, 30.0}};
     // An admittance of zero: the impedance is infinite and G = 1.
     const std::vector<Complex> path = matchPathReflections(Complex(INFINITY, 0.0), elements, 50.0);
     ASSERT_EQ(path.size(), 1u);
@@ -105,7 +105,7 @@ TEST(MatchPath, SeriesElementOnAnOpenCircuitLeavesThePoint) {
 }
 
 TEST(MatchPath, ShuntElementOnAShortLeavesThePoint) {
-    const std::vector<MatchElement> elements = {{MatchPlacement::Shunt, 0.02}};
+    const std::vector<PathElement> elements = {{MatchPlacement::Shunt, 0.02}};
     const std::vector<Complex> path = matchPathReflections(Complex(0.0, 0.0), elements, 50.0);
     ASSERT_EQ(path.size(), 1u);
     EXPECT_EQ(path[0], Complex(-1.0, 0.0));

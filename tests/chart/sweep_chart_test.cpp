@@ -131,7 +131,7 @@ TEST(SweepPicture, VswrLimitLineAndShadedCheckBand) {
         impedanceSweep(301, 7.0e6, 7.3e6, [](double) { return Complex(75.0, 0.0); });
     ChartInput input = sweepInput(points, {Figure::Vswr});
     input.vswrLimits = {2.0};
-    input.checks = {{Figure::Vswr, Comparison::LessOrEqual, 1.8, 7.1e6, 7.2e6}};
+    input.checks = {{Figure::Vswr, Comparison::AtMost, 1.8, 7.1e6, 7.2e6}};
     const Drawing drawing = buildPictureChart(input);
     const Picture picture = renderedPicture(drawing);
     const auto across = frequencyLabels(drawing);

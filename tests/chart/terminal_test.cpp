@@ -68,8 +68,8 @@ protected:
                          {"dipole-tuned.s1p", {ValueForm::Impedance, 50.0}, second_}};
         input_.markers = {{"min VSWR", 0, first_[150]}, {"7.25 MHz", 1, second_[250]}};
         input_.vswrLimits = {2.0};
-        input_.checks = {{Figure::Vswr, Comparison::LessOrEqual, 2.0, 7.05e6, 7.2e6}};
-        const std::vector<MatchElement> network = {{MatchPlacement::Series, 25.0},
+        input_.checks = {{Figure::Vswr, Comparison::AtMost, 2.0, 7.05e6, 7.2e6}};
+        const std::vector<PathElement> network = {{MatchPlacement::Series, 25.0},
                                                    {MatchPlacement::Shunt, 0.02}};
         input_.matchPaths = {{"L network", matchPathReflections({25.0, 0.0}, network, 50.0)}};
         input_.options.kind = std::get<0>(GetParam());

@@ -1,7 +1,7 @@
 // The significant-digit writer scales the value by an exact power of ten and rounds it once;
 // the library's exact conversion writes the values that this cannot decide. Both give what
 // printf gives.
-#include "exchange/number_text.hpp"
+#include "text/number_text.hpp"
 
 #include <bit>
 #include <cassert>

@@ -1,7 +1,7 @@
 // The numbers the file tools write: significant digits exactly as printf's %.*g writes the
 // same double, the shortest text that reads back as the same double, and the words for the
 // values that are no numbers.
-#include "exchange/number_text.hpp"
+#include "text/number_text.hpp"
 
 #include <gtest/gtest.h>
 

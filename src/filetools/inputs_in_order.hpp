@@ -1,0 +1,24 @@
+// Many inputs in one run: each worked on by itself on any of the machine's cores, and what
+// each gives written in the order of the command line, each as soon as every one before it
+// is written.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace kelmora {
+
+// What the work on one input gave.
+struct InputOutcome {
+    std::string out;  // for standard output
+    std::string err;  // for standard error
+    int code = 0;     // the exit code it asks for
+};
+
+// Runs `work` for every input index in [0, count), on up to as many threads as the machine
+// has cores, and hands each outcome to `emit` in index order. Returns the highest code.
+int forEachInputInOrder(size_t count, const std::function<InputOutcome(size_t)>& work,
+                        const std::function<void(size_t, const InputOutcome&)>& emit);
+
+}  // namespace kelmora
