@@ -1,0 +1,324 @@
+// The answers the file tools give about a sweep, as a user asks for them: derived figures,
+// values at a frequency, one point without a file, the report, checks and the matching
+// network. Expected values are worked out here from the formulas.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <complex>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "support/in_process.hpp"
+
+namespace kelmora {
+namespace {
+
+using testing_support::ProgramResult;
+using testing_support::runInProcess;
+using testing_support::TemporaryFolder;
+using testing_support::writeFile;
+using Z = std::complex<double>;
+using Json = nlohmann::json;
+
+constexpr double PI = std::numbers::pi;
+
+// A series RLC: R ohms, L henries, C farads, at f hertz.
+Z seriesRlc(double r, double l, double c, double f) {
+    const double w = 2.0 * PI * f;
+    return {r, w * l - 1.0 / (w * c)};
+}
+
+// A sweep of `count` points from f1 to f2 as a version 2 Z file in ohms.
+std::string sweepFile(double f1, double f2, int count, Z (*impedance)(double)) {
+    std::string text = "[Version] 2.0\n# HZ Z RI\n[Number of Ports] 1\n[Network Data]\n";
+    char line[128];
+    for (int i = 0; i < count; ++i) {
+        const double f = f1 + (f2 - f1) * i / (count - 1);
+        const Z z = impedance(f);
+        std::snprintf(line, sizeof line, "%.17g %.17g %.17g\n", f, z.real(), z.imag());
+        text += line;
+    }
+    return text;
+}
+
+// A dipole near 7.1 MHz: 60 ohms with a series resonance of 15 uH and C for 7.1 MHz.
+constexpr double DIPOLE_L = 15e-6;
+const double DIPOLE_C = 1.0 / (DIPOLE_L * std::pow(2.0 * PI * 7.1e6, 2));
+Z dipole(double f) { return seriesRlc(60.0, DIPOLE_L, DIPOLE_C, f); }
+
+class Sweep {
+public:
+    Sweep() { writeFile(folder / "ant.s1p", sweepFile(6.5e6, 7.7e6, 201, dipole)); }
+    std::string path() const { return (folder / "ant.s1p").string(); }
+    ProgramResult run(std::vector<std::string> args) const {
+        args.push_back(path());
+        return runInProcess(args, "");
+    }
+    TemporaryFolder folder;
+};
+
+std::vector<double> rowNumbers(const std::string& row) {
+    std::vector<double> numbers;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = row.find(',', start);
+        numbers.push_back(std::stod(row.substr(start, comma - start)));
+        if (comma == std::string::npos) return numbers;
+        start = comma + 1;
+    }
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    size_t start = 0;
+    for (size_t at; (at = text.find('\n', start)) != std::string::npos; start = at + 1) {
+        result.push_back(text.substr(start, at - start));
+    }
+    return result;
+}
+
+TEST(AnalysisTools, DerivedFiguresBesideTheNotations) {
+    const ProgramResult r = runInProcess(
+        {"--z=35-40j", "--freq=7.1M", "--to=rl,ml,q,vswr,cs,lp,5", "--zo=75"}, "");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::vector<std::string> rows = lines(r.out);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], "freq_Hz,in_R_ohm,in_X_ohm,RL_Zo75_dB,ML_Zo75_dB,Q,VSWR_Zo75,Cs_pF,Lp_nH,"
+                       "R_ohm,X_ohm");
+    const std::vector<double> v = rowNumbers(rows[1]);
+    const Z z(35, -40);
+    const Z g = (z - 75.0) / (z + 75.0);
+    const double w = 2.0 * PI * 7.1e6;
+    const double expected[] = {7.1e6,
+                               35,
+                               -40,
+                               -20.0 * std::log10(std::abs(g)),
+                               -10.0 * std::log10(1.0 - std::norm(g)),
+                               40.0 / 35.0,
+                               (1 + std::abs(g)) / (1 - std::abs(g)),
+                               -1.0 / (w * -40.0) * 1e12,
+                               -1.0 / (w * (1.0 / z).imag()) * 1e9,
+                               35,
+                               -40};
+    ASSERT_EQ(v.size(), std::size(expected));
+    for (size_t i = 0; i < v.size(); ++i) {
+        EXPECT_NEAR(v[i], expected[i], 1e-9 * std::fabs(expected[i])) << "column " << i;
+    }
+}
+
+TEST(AnalysisTools, FrequenciesAsEngineersWriteThem) {
+    const Sweep sweep;
+    const ProgramResult forms = sweep.run({"--to=5", "--at=7100000,7.1e6,7.1M,7.1MHz,7100k"});
+    ASSERT_EQ(forms.code, 0) << forms.err;
+    const std::vector<std::string> rows = lines(forms.out);
+    ASSERT_EQ(rows.size(), 6u);
+    for (size_t i = 2; i < rows.size(); ++i) EXPECT_EQ(rows[i], rows[1]);
+    // "m" is milli or mega: refused, with a message that says so.
+    const ProgramResult milli = sweep.run({"--to=5", "--at=7.1m"});
+    EXPECT_EQ(milli.code, 2);
+    EXPECT_NE(milli.err.find("--at"), std::string::npos) << milli.err;
+    EXPECT_NE(milli.err.find("7.1m"), std::string::npos) << milli.err;
+}
+
+TEST(AnalysisTools, ValuesAtAFrequencyAreInterpolatedInTheReflection) {
+    TemporaryFolder folder;
+    writeFile(folder / "two.s1p", "# MHZ S RI R 50\n10 0.2 0.1\n20 -0.4 0.5\n");
+    const std::string file = (folder / "two.s1p").string();
+    const ProgramResult r = runInProcess({"--to=2", "--at=12.5M,20M", file}, "");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::vector<std::string> rows = lines(r.out);
+    ASSERT_EQ(rows.size(), 3u);
+    const Z g = Z(0.2, 0.1) + 0.25 * (Z(-0.4, 0.5) - Z(0.2, 0.1));
+    const std::vector<double> at = rowNumbers(rows[1]);
+    EXPECT_EQ(at[0], 12.5);
+    // Written with 10 significant digits.
+    EXPECT_NEAR(at[3], std::abs(g), 1e-9 * std::abs(g));
+    EXPECT_NEAR(at[4], std::arg(g) * 180.0 / PI, 1e-9 * 76.0);
+    EXPECT_NEAR(rowNumbers(rows[2])[3], std::abs(Z(-0.4, 0.5)), 1e-9);
+    // Outside the file's range: an error naming the frequency, exit 1.
+    const ProgramResult outside = runInProcess({"--to=2", "--at=15M,25M", file}, "");
+    EXPECT_EQ(outside.code, 1);
+    EXPECT_NE(outside.err.find("25 MHz is outside the sweep (10 MHz to 20 MHz)"),
+              std::string::npos)
+        << outside.err;
+}
+
+TEST(AnalysisTools, OnePointWithoutAFile) {
+    const ProgramResult r = runInProcess({"--z=35-40j", "--freq=7.1M", "--to=7,8"}, "");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::vector<double> v = rowNumbers(lines(r.out)[1]);
+    const Z y = 1.0 / Z(35, -40);
+    const double w = 2.0 * PI * 7.1e6;
+    // Written with 10 significant digits.
+    EXPECT_NEAR(v[3], 1.0 / y.real(), 1e-9 * 81.0);
+    EXPECT_NEAR(v[4], y.imag() / w * 1e12, 1e-9 * 318.0);
+    EXPECT_NEAR(v[6], -40.0 / w * 1e9, 1e-9 * 897.0);
+    struct Refusal {
+        std::vector<std::string> args;
+        int code;
+    };
+    const Refusal refusals[] = {
+        {{"--z=35-40j", "--to=7"}, 2},             // no frequency
+        {{"--z=35-40x", "--freq=1M", "--to=5"}, 2},  // not an impedance
+        {{"--z=35-40j", "--freq=1M", "--to=5", "in.s1p"}, 2},
+        {{"--freq=1M", "--to=5", "in.s1p"}, 2},
+    };
+    for (const Refusal& c : refusals) {
+        EXPECT_EQ(runInProcess(c.args, "").code, c.code) << c.args[0] << " " << c.args[1];
+    }
+}
+
+TEST(AnalysisTools, ReportFindsTheResonanceAndTheBands) {
+    const Sweep sweep;
+    const ProgramResult r = sweep.run({"--report", "--json", "--vswr=2,1.5"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const Json json = Json::parse(r.out);
+    ASSERT_TRUE(json.is_array());
+    ASSERT_EQ(json.size(), 1u);
+    const Json& report = json[0];
+    EXPECT_EQ(report["file"], sweep.path());
+    EXPECT_EQ(report["points"], 201);
+    EXPECT_EQ(report["reference_ohm"], 50.0);
+    EXPECT_DOUBLE_EQ(report["freq_min_Hz"].get<double>(), 6.5e6);
+    EXPECT_DOUBLE_EQ(report["freq_max_Hz"].get<double>(), 7.7e6);
+    ASSERT_EQ(report["resonances"].size(), 1u);
+    EXPECT_EQ(report["resonances"][0]["kind"], "series");
+    EXPECT_NEAR(report["resonances"][0]["freq_Hz"].get<double>(), 7.1e6, 7.1e6 * 1e-4);
+    EXPECT_NEAR(report["resonances"][0]["R_ohm"].get<double>(), 60.0, 1e-6);
+    EXPECT_NEAR(report["min_vswr"]["vswr"].get<double>(), 1.2, 1e-3);
+    // VSWR 2 against 50 ohms is |G| = 1/3: the frequencies where |G(f)| = 1/3 on either side
+    // of the resonance, found by bisection of the closed form.
+    const auto edge = [](double from, double to) {
+        for (int i = 0; i < 200; ++i) {
+            const double mid = 0.5 * (from + to);
+            const Z z = dipole(mid);
+            const double g = std::abs((z - 50.0) / (z + 50.0));
+            ((g > 1.0 / 3.0) == (std::abs((dipole(from) - 50.0) / (dipole(from) + 50.0)) >
+                                 1.0 / 3.0)
+                 ? from
+                 : to) = mid;
+        }
+        return 0.5 * (from + to);
+    };
+    const double low = edge(6.5e6, 7.1e6);
+    const double high = edge(7.1e6, 7.7e6);
+    ASSERT_GE(report["bands"].size(), 1u);
+    const Json& band = report["bands"][0];
+    EXPECT_EQ(band["vswr_limit"], 2.0);
+    EXPECT_NEAR(band["low_Hz"].get<double>(), low, 200.0);
+    EXPECT_NEAR(band["high_Hz"].get<double>(), high, 200.0);
+    EXPECT_FALSE(band["low_open"].get<bool>());
+    EXPECT_FALSE(band["high_open"].get<bool>());
+    EXPECT_NEAR(band["width_percent"].get<double>(),
+                100.0 * (high - low) / ((high + low) / 2.0), 0.01);
+    // The text report says the same at a glance.
+    const ProgramResult text = sweep.run({"--report"});
+    EXPECT_NE(text.out.find("series"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("201"), std::string::npos) << text.out;
+}
+
+TEST(AnalysisTools, ChecksPassFailAndSayWhy) {
+    const Sweep sweep;
+    struct Case {
+        std::string check;
+        int code;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"vswr<=2@7.0M:7.2M", 0, "PASS"},
+        {"vswr<=1.1@7.0M:7.2M", 1, "FAIL"},
+        {"rl>=10@7.05M:7.15M", 0, "PASS"},
+        {"r>=59.9@6.5M:7.7M", 0, "PASS"},
+        {"x<=5@7.0M:7.2M", 1, "FAIL"},
+        {"vswr<=2@14M:14.35M", 1, "outside the sweep"},
+    };
+    for (const Case& c : cases) {
+        const ProgramResult r = sweep.run({"--check=" + c.check});
+        EXPECT_EQ(r.code, c.code) << c.check << "\n" << r.out << r.err;
+        EXPECT_NE(r.out.find(c.said), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(c.check), std::string::npos) << r.out;
+    }
+    // Several checks: all must pass; a malformed one is a usage error.
+    EXPECT_EQ(sweep.run({"--check=vswr<=2@7.0M:7.2M", "--check=x<=5@7.0M:7.2M"}).code, 1);
+    EXPECT_EQ(sweep.run({"--check=vswr<>2@7.0M:7.2M"}).code, 2);
+    EXPECT_EQ(sweep.run({"--check=vswr<=2@7.2M:7.0M"}).code, 2);
+}
+
+TEST(AnalysisTools, TheMatchingNetworkOfAFileAndOfAPoint) {
+    const Sweep sweep;
+    const ProgramResult r = sweep.run({"--match=7.1M", "--json"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const Json json = Json::parse(r.out);
+    const Json& match = json[0];
+    EXPECT_EQ(match["freq_Hz"], 7.1e6);
+    EXPECT_NEAR(match["load_R_ohm"].get<double>(), 60.0, 1e-6);
+    EXPECT_EQ(match["zo_ohm"], 50.0);
+    ASSERT_GE(match["solutions"].size(), 2u);
+    for (const Json& solution : match["solutions"]) {
+        EXPECT_EQ(solution["elements"].size(), 2u);
+        EXPECT_LT(solution["vswr_nearest"].get<double>(), 1.5);
+        EXPECT_LT(solution["band_low_Hz"].get<double>(), 7.1e6);
+        EXPECT_GT(solution["band_high_Hz"].get<double>(), 7.1e6);
+    }
+    // Through each exact solution the load is matched at F.
+    for (int k = 1; k <= int(match["solutions"].size()); ++k) {
+        const ProgramResult through = sweep.run(
+            {"--match=7.1M", "--solution=" + std::to_string(k), "--to=9", "--at=7.1M"});
+        ASSERT_EQ(through.code, 0) << through.err;
+        EXPECT_NEAR(rowNumbers(lines(through.out)[1])[3], 1.0, 1e-6) << k;
+    }
+    // A load of negative resistance cannot be matched by a lossless network.
+    const ProgramResult refused = runInProcess({"--z=-20+30j", "--match=7.1M"}, "");
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_FALSE(refused.err.empty());
+    // A matched load needs no network.
+    const ProgramResult matched = runInProcess({"--z=50", "--match=7.1M"}, "");
+    EXPECT_EQ(matched.code, 0) << matched.err;
+    EXPECT_NE(matched.out.find("matched"), std::string::npos) << matched.out;
+}
+
+TEST(AnalysisTools, SeveralInputsKeepTheirOrder) {
+    TemporaryFolder folder;
+    std::vector<std::string> args = {"--report", "--json"};
+    for (int i = 0; i < 12; ++i) {
+        const std::string name = (folder / ("f" + std::to_string(i) + ".s1p")).string();
+        writeFile(name, "# MHZ Z RI R 50\n" + std::to_string(i + 1) + " 1 0\n" +
+                            std::to_string(i + 2) + " 1.1 0.1\n");
+        args.push_back(name);
+    }
+    const ProgramResult r = runInProcess(args, "");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const Json json = Json::parse(r.out);
+    ASSERT_EQ(json.size(), 12u);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(json[size_t(i)]["file"], args[size_t(i) + 2]);
+        EXPECT_EQ(json[size_t(i)]["freq_min_Hz"], (i + 1) * 1e6);
+    }
+}
+
+TEST(AnalysisTools, OptionsThatDoNothingAreRefused) {
+    const Sweep sweep;
+    struct Case {
+        std::vector<std::string> args;
+        const char* said;
+    };
+    const Case cases[] = {
+        {{"--report", "--digits=5"}, "--digits does nothing with --report"},
+        {{"--to=5", "--json"}, "--json does nothing with a conversion"},
+        {{"--check=vswr<=2@7M:7.2M", "--json"}, "--json does nothing with --check"},
+        {{"--match=7.1M", "--vswr=2"}, "--vswr does nothing with --match"},
+        {{"--to=5", "--series=E12"}, "--series does nothing with a conversion"},
+        {{"--to=5", "--solution=1"}, "--solution names a solution of --match=F"},
+        {{"--report", "--freq-unit=Hz"}, "--freq-unit does nothing with --report"},
+    };
+    for (const Case& c : cases) {
+        const ProgramResult r = sweep.run(c.args);
+        EXPECT_EQ(r.code, 2) << c.said;
+        EXPECT_EQ(r.err.rfind(std::string("kelmora: ") + c.said, 0), 0u) << r.err.substr(0, 200);
+    }
+}
+
+}  // namespace
+}  // namespace kelmora

@@ -1,0 +1,138 @@
+// Charts of whole files as a user asks for them: files in each format, the same bytes for the
+// same input, never over an existing file; the terminal chart's size and colour; and the
+// static program handing a chart file to its companion.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/in_process.hpp"
+#include "support/program_runner.hpp"
+
+namespace kelmora {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ProgramResult;
+using testing_support::readFile;
+using testing_support::runBinary;
+using testing_support::runInProcess;
+using testing_support::TemporaryFolder;
+using testing_support::writeFile;
+
+// Two antennas: a series resonance near 7.1 MHz and a mismatched whip.
+void writeAntennas(const TemporaryFolder& folder) {
+    writeFile(folder / "a.s1p",
+              "! dipole\n# MHZ Z RI R 50\n6.9 1.2 -0.8\n7.0 1.2 -0.4\n7.1 1.2 0.02\n"
+              "7.2 1.2 0.45\n7.3 1.2 0.9\n");
+    writeFile(folder / "b.s1p", "# MHZ S MA R 50\n6.9 0.5 -60\n7.1 0.4 -20\n7.3 0.45 30\n");
+}
+
+// The width of a line as a terminal shows it: UTF-8 characters, without colour codes.
+size_t shownWidth(const std::string& line) {
+    size_t width = 0;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        if (c == 0x1b) {
+            while (i < line.size() && line[i] != 'm') ++i;
+            continue;
+        }
+        if ((c & 0xC0) != 0x80) ++width;
+    }
+    return width;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t at; (at = text.find('\n', start)) != std::string::npos; start = at + 1) {
+        lines.push_back(text.substr(start, at - start));
+    }
+    if (start < text.size()) lines.push_back(text.substr(start));
+    return lines;
+}
+
+TEST(ChartTools, FilesInEachFormatTheSameBytesTwiceNeverOverAFile) {
+    TemporaryFolder folder;
+    writeAntennas(folder);
+    const std::string a = (folder / "a.s1p").string();
+    const std::string b = (folder / "b.s1p").string();
+    struct Case {
+        std::string name;
+        std::vector<std::string> options;
+        std::string magic;  // how the file begins
+    };
+    const Case cases[] = {
+        {"smith.png", {"--plot=smith", "--vswr=2"}, "\x89PNG"},
+        {"vswr.svg", {"--plot=vswr", "--vswr=2", "--check=vswr<=2@7M:7.2M"}, "<?xml"},
+        {"rx.pdf", {"--plot=5", "--at=7.05M"}, "%PDF"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* copy : {"", "again-"}) {
+            std::vector<std::string> args = c.options;
+            args.push_back("--output=" + (folder / (copy + c.name)).string());
+            args.push_back(a);
+            args.push_back(b);
+            const ProgramResult r = runInProcess(args, "");
+            ASSERT_EQ(r.code, 0) << r.err;
+        }
+        const std::string bytes = readFile(folder / c.name);
+        EXPECT_EQ(bytes.rfind(c.magic, 0), 0u);
+        EXPECT_EQ(bytes, readFile(folder / ("again-" + c.name))) << "not the same bytes";
+        // Never over an existing file.
+        std::vector<std::string> args = c.options;
+        args.push_back("--output=" + (folder / c.name).string());
+        args.push_back(a);
+        EXPECT_EQ(runInProcess(args, "").code, 1);
+        EXPECT_EQ(readFile(folder / c.name), bytes);
+    }
+    // A name of no chart format is a usage error.
+    EXPECT_EQ(runInProcess({"--plot=smith", "--output=" + (folder / "x.gif").string(), a}, "").code,
+              2);
+}
+
+TEST(ChartTools, TheTerminalChartFitsItsTerminalInColourOnlyWhenAsked) {
+    TemporaryFolder folder;
+    writeAntennas(folder);
+    const std::string a = (folder / "a.s1p").string();
+    struct Plot {
+        const char* option;
+        const char* first;  // where the first frequency shows: the readout, or the axis
+    };
+    for (const Plot& p : {Plot{"--plot=smith", "first  6.9 MHz"}, Plot{"--plot=vswr,rl", "6.9 "}}) {
+        const char* plot = p.option;
+        SCOPED_TRACE(plot);
+        // Not a terminal: as on one of 80 by 24, the last line left for the prompt; no colour.
+        const ProgramResult plain = runInProcess({plot, a}, "");
+        ASSERT_EQ(plain.code, 0) << plain.err;
+        const std::vector<std::string> lines = linesOf(plain.out);
+        EXPECT_LE(lines.size(), 23u);
+        for (const std::string& line : lines) EXPECT_LE(shownWidth(line), 80u) << line;
+        EXPECT_EQ(plain.out.find('\x1b'), std::string::npos);
+        // The readout is whole at 80 by 24: the file's name and its first point.
+        EXPECT_NE(plain.out.find("a.s1p"), std::string::npos);
+        EXPECT_NE(plain.out.find(p.first), std::string::npos) << plain.out;
+        const ProgramResult coloured = runInProcess({plot, "--color=always", a}, "");
+        EXPECT_NE(coloured.out.find("\x1b["), std::string::npos);
+        // ASCII where the locale is not UTF-8.
+        const ProgramResult ascii =
+            runInProcess({plot, a}, "", false, TerminalCharacters::Ascii);
+        EXPECT_TRUE(std::all_of(ascii.out.begin(), ascii.out.end(),
+                                [](char c) { return static_cast<unsigned char>(c) < 128; }));
+    }
+}
+
+// The static program hands a chart file to its companion, which lies beside it.
+TEST(ChartTools, TheProgramHandsAChartFileToItsCompanion) {
+    TemporaryFolder folder;
+    writeAntennas(folder);
+    const ProgramResult r = runBinary(folder.path(), {"--plot=smith", "--output=chart.png", "a.s1p"},
+                                      fs::path());
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(readFile(folder / "chart.png").rfind("\x89PNG", 0), 0u);
+}
+
+}  // namespace
+}  // namespace kelmora
