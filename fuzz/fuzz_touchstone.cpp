@@ -72,7 +72,8 @@ void readAs(std::string_view bytes, std::string_view name, size_t piece) {
         SweepPoint point;
         while ((status = source->next(point)) == ReadStatus::Accepted) {
             require(std::isfinite(point.frequencyHz) && point.frequencyHz >= -1e308);
-            if (points.size() < 100 && (points.empty() || point.frequencyHz > points.back().frequencyHz) &&
+            if (points.size() < 100 &&
+                (points.empty() || point.frequencyHz > points.back().frequencyHz) &&
                 point.frequencyHz > 0 && point.frequencyHz < 1e300) {
                 points.push_back(point);
             }
@@ -85,7 +86,8 @@ void readAs(std::string_view bytes, std::string_view name, size_t piece) {
     }
     const SweepInfo& info = source->info();
     require(info.ports == 1 || info.ports == 2);
-    readBack(info.form, points);
+    // A file of no usable point (all at zero hertz, say) gives nothing to write back.
+    if (!points.empty()) readBack(info.form, points);
 }
 
 // The records as the dialogue's table takes them: finite single-precision values, or the
@@ -100,7 +102,8 @@ void takeIntoTable(std::string_view bytes, std::string_view name) {
     const char unit = tableUnitOfFile(check.header, check.highestFrequencyHz);
     while (reader.next(record) == ReadStatus::Accepted) {
         TablePoint point;
-        const ReadStatus status = tablePointOfRecord(reader.header(), record, notation, unit, point);
+        const ReadStatus status =
+            tablePointOfRecord(reader.header(), record, notation, unit, point);
         require(status == ReadStatus::Accepted || status == ReadStatus::TouchstoneRange);
         if (status == ReadStatus::Accepted) {
             require(std::isfinite(point.frequency) && std::isfinite(point.value[1]) &&
