@@ -32,7 +32,7 @@ test: build
 
 bench: build
 	./bench/session_bench.sh $(BUILD)
-	./bench/converter_bench.sh ./$(BUILD)/kelmora ./$(BUILD)/kelmora_shared
+	./bench/file_tools_bench.py ./$(BUILD)/kelmora
 
 digits-exhaustive: build
 	./$(BUILD)/kelmora_digits_exhaustive

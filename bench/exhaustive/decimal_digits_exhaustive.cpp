@@ -1,7 +1,8 @@
 // Every finite float, positive and negative: the fast digit expansion against the reference
-// expansion through the library. Too slow for the test suite (about 2^32 conversions each
-// way); `make digits-exhaustive` runs it, on as many threads as the machine has or as the
-// first argument says. Exits 1 and names the first differences, if any.
+// expansion through the library; then every number below 10^8 through the eight-digit word of
+// the double-precision writers against its decimal digits. Too slow for the test suite (about
+// 2^32 conversions each way); `make digits-exhaustive` runs it, on as many threads as the
+// machine has or as the first argument says. Exits 1 and names the first differences, if any.
 #include <atomic>
 #include <bit>
 #include <cstdint>
@@ -12,6 +13,7 @@
 
 #include "../../tests/fields/decimal_digits_reference.hpp"
 #include "fields/decimal_digits.hpp"
+#include "text/digit_words.hpp"
 
 namespace {
 
@@ -43,6 +45,23 @@ void checkChunks() {
 
 }  // namespace
 
+// Every value below 10^8 as eightDigits writes it, against its digits worked out one by one.
+uint64_t eightDigitDifferences() {
+    uint64_t found = 0;
+    for (uint32_t value = 0; value < 100000000; ++value) {
+        uint64_t expected = 0;
+        uint32_t rest = value;
+        for (int i = 7; i >= 0; --i) {
+            expected |= uint64_t('0' + rest % 10) << (8 * i);
+            rest /= 10;
+        }
+        if (kelmora::eightDigits(value) != expected && found++ < 10) {
+            std::printf("eight digits differ: %u\n", unsigned(value));
+        }
+    }
+    return found;
+}
+
 int main(int argc, char** argv) {
     unsigned threads =
         argc > 1 ? unsigned(std::atoi(argv[1])) : std::thread::hardware_concurrency();
@@ -54,5 +73,8 @@ int main(int argc, char** argv) {
     std::printf("%llu of the %llu finite floats expand differently\n",
                 static_cast<unsigned long long>(found),
                 static_cast<unsigned long long>(PATTERNS - (uint64_t(1) << 24)));
-    return found == 0 ? 0 : 1;
+    const uint64_t words = eightDigitDifferences();
+    std::printf("%llu of the 10^8 eight-digit words differ\n",
+                static_cast<unsigned long long>(words));
+    return found == 0 && words == 0 ? 0 : 1;
 }

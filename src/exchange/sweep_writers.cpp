@@ -1,6 +1,9 @@
 #include "exchange/sweep_writers.hpp"
 
+#include <array>
+#include <bit>
 #include <cassert>
+#include <cstdint>
 #include <cstring>
 
 #include "text/number_text.hpp"
@@ -15,17 +18,40 @@ double frequencyInUnit(double hertz, int exponent) {
     return exponent == 0 ? hertz : hertz / POWERS_OF_TEN[exponent];
 }
 
-// A row of numbers built in place: NUMBER_TEXT_CAPACITY and a separator for each.
+// A row of numbers built in place: NUMBER_TEXT_CAPACITY and a separator for each. A value
+// already written in the row with the same digits (R and Rs, the input's pair and the same
+// figure asked again) is copied from there rather than written anew.
 class RowText {
 public:
     void separator(char c) { *end_++ = c; }
     void shortest(double value) { end_ = writeShortest(end_, value); }
-    void significant(double value, int digits) { end_ = writeSignificant(end_, value, digits); }
+    void significant(double value, int digits) {
+        const uint64_t bits = std::bit_cast<uint64_t>(value);
+        for (size_t i = 0; i < count_; ++i) {
+            if (written_[i].bits == bits) {
+                std::memcpy(end_, text_ + written_[i].start, written_[i].length);
+                end_ += written_[i].length;
+                return;
+            }
+        }
+        char* start = end_;
+        end_ = writeSignificant(end_, value, digits);
+        if (count_ < written_.size()) {
+            written_[count_++] = {bits, uint16_t(start - text_), uint16_t(end_ - start)};
+        }
+    }
     std::string_view view() const { return {text_, size_t(end_ - text_)}; }
 
 private:
+    struct Written {
+        uint64_t bits;
+        uint16_t start;
+        uint16_t length;
+    };
     char text_[(MAX_SWEEP_COLUMNS + 2) * (NUMBER_TEXT_CAPACITY + 1)];
     char* end_ = text_;
+    std::array<Written, 8> written_;  // the first values of the row: enough for the usual rows
+    size_t count_ = 0;
 };
 
 }  // namespace
@@ -83,10 +109,17 @@ void putCsvRow(LineSink& sink, const CsvLayout& layout, std::string_view file,
                const SweepForm& form, const SweepPoint& point) {
     RowText row;
     row.shortest(frequencyInUnit(point.frequencyHz, layout.frequencyExponent));
-    for (const SweepColumn& column : layout.columns) {
+    // Every value first, then every text: the writing of one value does not wait on the
+    // computing of the next.
+    PointFigures figures(form, point);
+    std::array<double, MAX_SWEEP_COLUMNS> values;
+    const size_t count = layout.columns.size();
+    for (size_t i = 0; i < count; ++i) {
+        values[i] = figures.value(layout.columns[i].figure, layout.columns[i].references);
+    }
+    for (size_t i = 0; i < count; ++i) {
         row.separator(',');
-        row.significant(figureValue(column.figure, form, point, column.references),
-                        layout.digits);
+        row.significant(values[i], layout.digits);
     }
     if (!layout.fileColumn) {
         sink.put(row.view());

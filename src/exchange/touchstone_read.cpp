@@ -8,7 +8,10 @@
 #include <cassert>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
+#include "text/double_reading.hpp"
 #include "text/text_words.hpp"
 
 namespace kelmora {
@@ -48,7 +51,7 @@ std::string_view withoutPlus(std::string_view word) {
 ReadStatus readNumber(std::string_view word, double& value) {
     word = withoutPlus(word);
     const char* end = word.data() + word.size();
-    const auto result = std::from_chars(word.data(), end, value);
+    const auto result = readDouble(word.data(), end, value);
     if (result.ec == std::errc::result_out_of_range) return ReadStatus::TouchstoneDoubleRange;
     if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) {
         return ReadStatus::TouchstoneWord;
@@ -56,11 +59,48 @@ ReadStatus readNumber(std::string_view word, double& value) {
     return ReadStatus::Accepted;
 }
 
+// 10^k for 0 <= k <= 22, all exact in double precision.
+inline constexpr double EXACT_POWERS[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The plain decimal of a word ("-7.05", "100.000002", no exponent) times 10^power, when its
+// digits make a whole number below 2^53 and the power of ten left is at most 22 either way:
+// both are then exact doubles and their one product or quotient is the correctly rounded
+// value. Nothing for every other word.
+std::optional<double> exactlyScaled(std::string_view word, int power) {
+    size_t i = word.empty() || word[0] != '-' ? 0 : 1;
+    uint64_t digits = 0;
+    int decimals = 0;
+    int count = 0;
+    bool point = false;
+    for (; i < word.size(); ++i) {
+        const char c = word[i];
+        if (c == '.' && !point) {
+            point = true;
+        } else if (c >= '0' && c <= '9') {
+            if (++count > 15) return std::nullopt;  // below 10^15 < 2^53
+            digits = digits * 10 + uint64_t(c - '0');
+            decimals += point ? 1 : 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count == 0) return std::nullopt;
+    const int exponent = power - decimals;
+    if (exponent < -22 || exponent > 22) return std::nullopt;
+    const double whole = double(digits);
+    const double value =
+        exponent >= 0 ? whole * EXACT_POWERS[exponent] : whole / EXACT_POWERS[-exponent];
+    return word[0] == '-' ? -value : value;
+}
+
 // The number a word writes times 10^power, correctly rounded: the word's own exponent raised
 // by `power` and the decimal read once, so that 100.000002 MHz is 100000002 Hz exactly.
 // Called for a word readNumber has taken.
 double scaledNumber(std::string_view word, int power) {
     word = withoutPlus(word);
+    if (const std::optional<double> exact = exactlyScaled(word, power)) return *exact;
     size_t mark = word.find_first_of("eE");
     int exponent = 0;
     if (mark != std::string_view::npos) {
@@ -80,7 +120,7 @@ double scaledNumber(std::string_view word, int power) {
     std::copy_n(word.data(), mark, text);
     text[mark] = 'e';
     const char* end = std::to_chars(text + mark + 1, text + sizeof text, exponent + power).ptr;
-    const auto result = std::from_chars(text, end, value);
+    const auto result = readDouble(text, end, value);
     // Beyond the double range once scaled: infinite (or, below it, zero) as its sign says.
     if (result.ec == std::errc::result_out_of_range) {
         const bool huge = exponent + power > 0;
@@ -334,7 +374,7 @@ ReadStatus TouchstoneReader::takeNumbers(std::string_view text, TouchstoneRecord
         }
         if (valuesTaken_ == 0) {
             recordLine_ = line;
-            frequencyHz_ = scaledNumber(word, unitExponent_);
+            frequencyHz_ = unitExponent_ == 0 ? value : scaledNumber(word, unitExponent_);
             if (!std::isfinite(frequencyHz_)) {
                 return fail(ReadStatus::TouchstoneDoubleRange, line);
             }

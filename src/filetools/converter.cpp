@@ -1,16 +1,21 @@
-// The converter reads each input as its bytes arrive, converts one point after the other and
-// writes each row at once: its memory does not grow with the input. Rows go to standard
-// output as they come (an input refused on the way ends the run after what was written), or
+// The converter reads each input as its bytes arrive and writes its rows in batches of
+// thousands on every core, in the order of the points: its memory does not grow with the
+// input. Rows go to standard output as they come (an input refused on the way ends the run
+// after every row before the refused line), or
 // to a new file that is put in place only when every input was read whole. Rows at asked
 // frequencies (--at) are interpolated in the same pass; the sweep through a matching network
 // (--solution) is the one conversion that reads its input whole first.
 #include "filetools/converter.hpp"
+
+#include <span>
+#include <sstream>
 
 #include "analysis/frequency_text.hpp"
 #include "analysis/interpolation.hpp"
 #include "analysis/matching_output.hpp"
 #include "analysis/matching_sweep.hpp"
 #include "exchange/sweep_writers.hpp"
+#include "filetools/row_pipeline.hpp"
 #include "filetools/tool_inputs.hpp"
 #include "filetools/tool_sweeps.hpp"
 #include "text/text_words.hpp"
@@ -63,14 +68,42 @@ public:
     }
 
     void row(std::string_view name, const SweepForm& form, const SweepPoint& point) {
+        row(output_, name, form, point);
+    }
+
+    // The rows of `points` into `text`; only reads the writer, so several threads may.
+    void rows(std::string_view name, const SweepForm& form, std::span<const SweepPoint> points,
+              std::string& text) const {
+        TextLines lines(text);
+        for (const SweepPoint& point : points) row(lines, name, form, point);
+    }
+
+    // Writes rows given in their thousands on every core, in their order.
+    void putText(std::string_view text) { output_.putText(text); }
+
+private:
+    // Lines appended to a text, each ended by LF.
+    class TextLines final : public LineSink {
+    public:
+        explicit TextLines(std::string& text) : text_(text) {}
+        void put(std::string_view line) override {
+            text_.append(line);
+            text_.push_back('\n');
+        }
+
+    private:
+        std::string& text_;
+    };
+
+    void row(LineSink& sink, std::string_view name, const SweepForm& form,
+             const SweepPoint& point) const {
         if (touchstone_) {
-            putTouchstonePoint(output_, layout_.frequencyExponent, options_.digits, form, point);
+            putTouchstonePoint(sink, layout_.frequencyExponent, options_.digits, form, point);
         } else {
-            putCsvRow(output_, layout_, name, form, point);
+            putCsvRow(sink, layout_, name, form, point);
         }
     }
 
-private:
     const ToolOptions& options_;
     ToolOutput& output_;
     bool touchstone_;
@@ -111,14 +144,28 @@ private:
     SweepInterpolator interpolator_;
 };
 
-// One sweep read point by point: every point a row, or the rows at --at.
+// Points a batch of rows written on another core: enough that handing it over costs little,
+// few enough that the batches in flight stay within a few megabytes.
+inline constexpr size_t ROWS_A_BATCH = 4096;
+
+// One sweep read point by point: every point a row, written on every core as the input is
+// read (the rows of a point refused on the way are all out before the message), or the rows
+// at --at.
 bool convertStreaming(const ToolOptions& options, const ToolStreams& streams, size_t index,
                       RowWriter& writer) {
     const std::string name = sweepName(options, index);
     std::optional<RowsAtFrequencies> atFrequencies;
+    RowPipeline pipeline([&](const SweepForm& form, std::span<const SweepPoint> points,
+                             std::string& text) { writer.rows(name, form, points, text); },
+                         [&](std::string_view text) { writer.putText(text); }, options.rowWorkers,
+                         ROWS_A_BATCH);
+    // What is said of the input once its points come goes out after the rows before it.
+    std::ostringstream held;
     const bool read = readSweep(
-        options, index, streams.in, streams.err,
+        options, index, streams.in, held,
         [&](const SweepInfo& info) {
+            streams.err << held.view();
+            held.str("");
             writer.begin(info);
             if (!options.at.empty()) atFrequencies.emplace(options, info.form);
         },
@@ -126,9 +173,11 @@ bool convertStreaming(const ToolOptions& options, const ToolStreams& streams, si
             if (atFrequencies) {
                 atFrequencies->add(point);
             } else {
-                writer.row(name, info.form, point);
+                pipeline.add(info.form, point);
             }
         });
+    pipeline.flush();
+    streams.err << held.view();
     if (!read) return false;
     return !atFrequencies || atFrequencies->write(writer, name, streams.err);
 }

@@ -41,14 +41,17 @@ int ToolOutput::open(const std::string& name) {
 }
 
 void ToolOutput::put(std::string_view line) {
+    putText(line);
+    putText("\n");
+}
+
+void ToolOutput::putText(std::string_view text) {
     if (file_.open()) {
-        file_.write(line);
-        file_.write("\n");
+        file_.write(text);
         return;
     }
-    std::streambuf* buffer = out_.rdbuf();
-    if (buffer->sputn(line.data(), std::streamsize(line.size())) != std::streamsize(line.size()) ||
-        buffer->sputc('\n') == std::char_traits<char>::eof()) {
+    if (out_.rdbuf()->sputn(text.data(), std::streamsize(text.size())) !=
+        std::streamsize(text.size())) {
         failed_ = true;
     }
 }

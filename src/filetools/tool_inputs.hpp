@@ -44,6 +44,8 @@ public:
     // system's error code.
     int open(const std::string& name);
     void put(std::string_view line) override;
+    // Puts whole lines, each already ended by LF.
+    void putText(std::string_view text);
     // Finishes the output: standard output flushed, or the new file put in place. Returns 0 or
     // the system's error code (for standard output EIO).
     int finish();

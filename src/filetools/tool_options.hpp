@@ -3,9 +3,11 @@
 // options; the dialogue never sees them.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "analysis/checks.hpp"
@@ -27,32 +29,35 @@ enum class ColourChoice : uint8_t { Auto, Always, Never };
 
 // The file tools' options as given.
 struct ToolOptions {
-    std::vector<std::string> inputs;   // INPUT files in order; "-" is standard input
-    std::vector<Figure> figures;       // --to: the figures of the rows, in order
-    bool figuresGiven = false;         // --to was given
-    std::string output;                // --output=FILE; "" or "-" for standard output
-    std::optional<double> zo;          // --zo=OHMS
-    int digits = 10;                   // --digits=N: significant digits of the values
-    std::optional<int> frequencyExponent;  // --freq-unit: 0 Hz, 3 kHz, 6 MHz, 9 GHz
-    int port = 1;                      // --port=1|2
-    std::vector<double> at;            // --at=F[,F...]: rows at these frequencies only
-    std::optional<Complex> z;          // --z=R+jX: one point without a file
-    std::string zText;                 // --z as written, the name of that point
-    std::optional<double> frequency;   // --freq=F: the frequency of --z
-    bool report = false;               // --report
-    bool json = false;                 // --json
-    std::vector<Check> checks;         // --check=EXPR, in order
-    std::vector<double> vswrLimits;    // --vswr=L[,L...]
-    std::optional<double> match;       // --match=F
-    std::optional<int> solution;       // --solution=K (from 1)
-    std::optional<ESeries> series;     // --series=E12|E24|E48|E96
-    std::optional<std::string> plot;   // --plot=smith or --plot=FIGURES
-    std::vector<Figure> plotFigures;   // the figures of --plot=FIGURES
-    std::optional<std::pair<int, int>> size;  // --size=WxH of a chart file
-    bool logFrequency = false;         // --log-freq
-    bool admittanceGrid = false;       // --admittance
+    std::vector<std::string> inputs;           // INPUT files in order; "-" is standard input
+    std::vector<Figure> figures;               // --to: the figures of the rows, in order
+    bool figuresGiven = false;                 // --to was given
+    std::string output;                        // --output=FILE; "" or "-" for standard output
+    std::optional<double> zo;                  // --zo=OHMS
+    int digits = 10;                           // --digits=N: significant digits of the values
+    std::optional<int> frequencyExponent;      // --freq-unit: 0 Hz, 3 kHz, 6 MHz, 9 GHz
+    int port = 1;                              // --port=1|2
+    std::vector<double> at;                    // --at=F[,F...]: rows at these frequencies only
+    std::optional<Complex> z;                  // --z=R+jX: one point without a file
+    std::string zText;                         // --z as written, the name of that point
+    std::optional<double> frequency;           // --freq=F: the frequency of --z
+    bool report = false;                       // --report
+    bool json = false;                         // --json
+    std::vector<Check> checks;                 // --check=EXPR, in order
+    std::vector<double> vswrLimits;            // --vswr=L[,L...]
+    std::optional<double> match;               // --match=F
+    std::optional<int> solution;               // --solution=K (from 1)
+    std::optional<ESeries> series;             // --series=E12|E24|E48|E96
+    std::optional<std::string> plot;           // --plot=smith or --plot=FIGURES
+    std::vector<Figure> plotFigures;           // the figures of --plot=FIGURES
+    std::optional<std::pair<int, int>> size;   // --size=WxH of a chart file
+    bool logFrequency = false;                 // --log-freq
+    bool admittanceGrid = false;               // --admittance
     ColourChoice colour = ColourChoice::Auto;  // --color=auto|always|never
-    std::vector<std::string> given;    // the names of the options given, for the checks
+    std::vector<std::string> given;            // the names of the options given, for the checks
+    // Threads that write rows while the input is read: one for each core but the reader's.
+    // No option sets it; a test may.
+    unsigned rowWorkers = std::max(std::thread::hardware_concurrency(), 1u) - 1;
 };
 
 // Whether an argument is an option of the file tools (its name up to "=" is one of theirs).

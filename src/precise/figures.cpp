@@ -98,64 +98,98 @@ std::string ohmsInName(double ohms) {
 
 }  // namespace
 
-double figureValue(Figure figure, const SweepForm& form, const SweepPoint& point,
-                   const FigureReferences& references) {
+PointFigures::PointFigures(const SweepForm& form, const SweepPoint& point)
+    : form_(form), point_(point) {}
+
+const Complex& PointFigures::impedance() {
+    if (!haveImpedance_) {
+        impedance_ = impedanceOf(form_, point_.value);
+        haveImpedance_ = true;
+    }
+    return impedance_;
+}
+
+const Complex& PointFigures::admittance() {
+    if (!haveAdmittance_) {
+        admittance_ = admittanceOf(form_, point_.value);
+        haveAdmittance_ = true;
+    }
+    return admittance_;
+}
+
+const Complex& PointFigures::reflection(double z0) {
+    for (size_t i = 0; i < reflectionCount_; ++i) {
+        if (reflections_[i].z0 == z0) return reflections_[i].value;
+    }
+    // Three references at most are asked of a point: 50 ohms, --zo and the named figures'.
+    Reflected& slot =
+        reflections_[reflectionCount_ < reflections_.size() ? reflectionCount_++
+                                                            : reflections_.size() - 1];
+    slot = {z0, reflectionOf(form_, point_.value, z0)};
+    return slot.value;
+}
+
+double PointFigures::value(Figure figure, const FigureReferences& references) {
+    const SweepPoint& point = point_;
     switch (figure) {
         case Figure::S11Decibel:
-            return 20.0 * std::log10(std::abs(reflectionOf(form, point.value, 50.0)));
+            return 20.0 * std::log10(std::abs(reflection(50.0)));
         case Figure::S11Magnitude:
-            return std::abs(reflectionOf(form, point.value, 50.0));
+            return std::abs(reflection(50.0));
         case Figure::S11Angle:
-            return angleDegrees(reflectionOf(form, point.value, 50.0));
+            return angleDegrees(reflection(50.0));
         case Figure::ZMagnitude:
-            return std::abs(impedanceOf(form, point.value));
+            return std::abs(impedance());
         case Figure::ZAngle:
-            return angleDegrees(impedanceOf(form, point.value));
+            return angleDegrees(impedance());
         case Figure::YMagnitude:
-            return MILLI * std::abs(admittanceOf(form, point.value));
+            return MILLI * std::abs(admittance());
         case Figure::YAngle:
-            return angleDegrees(admittanceOf(form, point.value));
+            return angleDegrees(admittance());
         case Figure::Resistance:
         case Figure::SeriesR:
-            return impedanceOf(form, point.value).real();
+            return impedance().real();
         case Figure::Reactance:
-            return impedanceOf(form, point.value).imag();
+            return impedance().imag();
         case Figure::Conductance:
-            return MILLI * admittanceOf(form, point.value).real();
+            return MILLI * admittance().real();
         case Figure::Susceptance:
-            return MILLI * admittanceOf(form, point.value).imag();
+            return MILLI * admittance().imag();
         case Figure::ParallelR:
-            return parallelResistance(admittanceOf(form, point.value).real());
+            return parallelResistance(admittance().real());
         case Figure::ParallelC:
-            return PICO * admittanceOf(form, point.value).imag() / angularFrequency(point);
+            return PICO * admittance().imag() / angularFrequency(point);
         case Figure::SeriesL:
-            return NANO * impedanceOf(form, point.value).imag() / angularFrequency(point);
+            return NANO * impedance().imag() / angularFrequency(point);
         case Figure::Vswr50:
-            return standingWaveRatio(std::abs(reflectionOf(form, point.value, 50.0)));
+            return standingWaveRatio(std::abs(reflection(50.0)));
         case Figure::GammaZoMagnitude:
-            return std::abs(reflectionOf(form, point.value, references.other));
+            return std::abs(reflection(references.other));
         case Figure::GammaZoAngle:
-            return angleDegrees(reflectionOf(form, point.value, references.other));
+            return angleDegrees(reflection(references.other));
         case Figure::ReturnLoss:
-            return -20.0 * std::log10(std::abs(reflectionOf(form, point.value, references.named)));
+            return -20.0 * std::log10(std::abs(reflection(references.named)));
         case Figure::MismatchLoss: {
-            const double m = std::abs(reflectionOf(form, point.value, references.named));
+            const double m = std::abs(reflection(references.named));
             return -10.0 * std::log10(1.0 - m * m);
         }
         case Figure::Q: {
-            const Complex z = impedanceOf(form, point.value);
+            const Complex z = impedance();
             return std::fabs(z.imag()) / z.real();
         }
         case Figure::Vswr:
-            return standingWaveRatio(std::abs(reflectionOf(form, point.value, references.named)));
+            return standingWaveRatio(std::abs(reflection(references.named)));
         case Figure::SeriesC:
-            return PICO *
-                   reciprocalElement(angularFrequency(point), impedanceOf(form, point.value).imag());
+            return PICO * reciprocalElement(angularFrequency(point), impedance().imag());
         case Figure::ParallelL:
-            return NANO * reciprocalElement(angularFrequency(point),
-                                            admittanceOf(form, point.value).imag());
+            return NANO * reciprocalElement(angularFrequency(point), admittance().imag());
     }
     return NAN;
+}
+
+double figureValue(Figure figure, const SweepForm& form, const SweepPoint& point,
+                   const FigureReferences& references) {
+    return PointFigures(form, point).value(figure, references);
 }
 
 std::string figureColumnName(Figure figure, const FigureReferences& references) {

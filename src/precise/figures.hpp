@@ -66,6 +66,34 @@ std::array<Figure, 2> notationFigures(Notation notation);
 double figureValue(Figure figure, const SweepForm& form, const SweepPoint& point,
                    const FigureReferences& references);
 
+// The figures of one point, the quantities they share (its impedance, its admittance, its
+// reflection against a reference) each computed once, however many figures are asked.
+class PointFigures {
+public:
+    // Keeps references to `form` and `point`, which must outlive it.
+    PointFigures(const SweepForm& form, const SweepPoint& point);
+    // figureValue of `figure` at this point.
+    double value(Figure figure, const FigureReferences& references);
+
+private:
+    const Complex& impedance();
+    const Complex& admittance();
+    const Complex& reflection(double z0);
+
+    struct Reflected {
+        double z0;
+        Complex value;
+    };
+    const SweepForm& form_;
+    const SweepPoint& point_;
+    bool haveImpedance_ = false;
+    bool haveAdmittance_ = false;
+    Complex impedance_;
+    Complex admittance_;
+    std::array<Reflected, 3> reflections_;
+    size_t reflectionCount_ = 0;
+};
+
 // The column name of a figure: letters, digits and '_' only, saying quantity and unit
 // ("S11_dB", "Gamma_Zo75_mag", "RL_dB"; against a named reference other than 50 ohms the
 // named figures say it: "RL_Zo75_dB", "VSWR_Zo75").

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "text/digit_words.hpp"
+
 namespace kelmora {
 namespace {
 
@@ -18,32 +20,64 @@ char* writeWord(char* out, std::string_view word) {
     return out + word.size();
 }
 
-// The values that are no numbers, and zero; nullptr for every other value.
-char* writeSpecial(char* out, double value) {
+// The values that are no numbers, and zero; nullptr for every other value. One test on the
+// exponent field passes the others: all ones for NaN and infinity, all zeros for zero (and
+// the subnormals, which go on).
+inline char* writeSpecial(char* out, double value) {
+    const uint64_t field = std::bit_cast<uint64_t>(value) & 0x7ff0000000000000ULL;
+    if (field != 0 && field != 0x7ff0000000000000ULL) [[likely]] {
+        return nullptr;
+    }
     if (std::isnan(value)) return writeWord(out, "nan");
     if (std::isinf(value)) return writeWord(out, value < 0 ? "-inf" : "inf");
     if (value == 0.0) return writeWord(out, "0");
     return nullptr;
 }
 
-// A value's significant digits (no trailing zeros) and the decimal exponent of the first:
-// value = D1.D2D3... x 10^exponent.
+// A value's significant digits and the decimal exponent of the first:
+// value = D1.D2D3... x 10^exponent. The digits are sixteen characters held in a 128-bit word,
+// the first in its lowest byte (the first in memory), the significant ones first and zeros
+// after them, so that the writers below store them whole and move them with shifts: no loop
+// and no branch on the number of digits.
 struct Digits {
-    char digit[24];
-    int count = 0;
+    unsigned __int128 text = 0;
+    int count = 0;  // significant digits, trailing zeros left out: 1 to 15
     int exponent = 0;
 };
 
-// "00" to "99": two digits at a time.
-inline constexpr char DIGIT_PAIRS[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
+// Stores the sixteen characters of `text` at `out`.
+inline void storeSixteen(char* out, unsigned __int128 text) { std::memcpy(out, &text, 16); }
 
 // 10^k for 0 <= k <= 22, all exact in double precision.
 inline constexpr double EXACT_POWERS[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// 10^k for 0 <= k <= 16 as whole numbers.
+inline constexpr uint64_t WHOLE_POWERS[17] = {1ULL,
+                                              10ULL,
+                                              100ULL,
+                                              1000ULL,
+                                              10000ULL,
+                                              100000ULL,
+                                              1000000ULL,
+                                              10000000ULL,
+                                              100000000ULL,
+                                              1000000000ULL,
+                                              10000000000ULL,
+                                              100000000000ULL,
+                                              1000000000000ULL,
+                                              10000000000000ULL,
+                                              100000000000000ULL,
+                                              1000000000000000ULL,
+                                              10000000000000000ULL};
+
+// 10^k for -22 <= k <= 22, correctly rounded (exact from 10^0 up).
+inline constexpr double POWERS_NEAR_ONE[45] = {
+    1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11,
+    1e-10, 1e-9,  1e-8,  1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,
+    1e2,   1e3,   1e4,   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,  1e11,  1e12,  1e13,
+    1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,  1e22};
 
 // The magnitude scaled to `keep` integer digits for the exponent given, rounded as the exact
 // binary value rounds: the product or quotient by an exact power of ten is correctly rounded,
@@ -56,13 +90,14 @@ bool roundScaled(double magnitude, int keep, int exponent, uint64_t& rounded) {
     const double scaled =
         scale >= 0 ? magnitude * EXACT_POWERS[scale] : magnitude / EXACT_POWERS[-scale];
     if (!(scaled < 1e17)) return false;
-    const uint64_t whole = uint64_t(scaled);  // scaled is positive: the cut is the floor
+    // scaled is positive and below 2^63: the cut is the floor, in one signed conversion.
+    const auto whole = int64_t(scaled);
     const double fraction = scaled - double(whole);
     // One binary unit of `scaled`: its exponent field less 52, as a power of two.
     const uint64_t bits = std::bit_cast<uint64_t>(scaled) & 0x7ff0000000000000ULL;
     const double unit = std::bit_cast<double>(bits) * 0x1p-52;
     if (std::fabs(fraction - 0.5) <= unit) return false;
-    rounded = whole + (fraction > 0.5 ? 1 : 0);
+    rounded = uint64_t(whole) + (fraction > 0.5 ? 1 : 0);
     return true;
 }
 
@@ -70,12 +105,16 @@ bool roundScaled(double magnitude, int keep, int exponent, uint64_t& rounded) {
 // roundScaled cannot decide.
 bool roundedDigits(double magnitude, int keep, Digits& d) {
     // floor(log10) estimated from the binary exponent (a normal magnitude's exponent field
-    // less its bias; subnormals are taken as the smallest normal, and then put right); one off
-    // at most, put right below.
+    // less its bias; subnormals are taken as the smallest normal, and then put right): the
+    // estimate is the exponent or one below it, which one comparison with a power of ten
+    // settles but for values within a rounding of it, put right below.
     const int binaryExponent = int(std::bit_cast<uint64_t>(magnitude) >> 52) - 1023;
     int exponent = (binaryExponent * 78913) >> 18;  // floor(binaryExponent x log10(2))
-    const auto lowest = uint64_t(EXACT_POWERS[keep - 1]);
-    const auto limit = uint64_t(EXACT_POWERS[keep]);
+    if (exponent >= -23 && exponent < 22) {
+        exponent += magnitude >= POWERS_NEAR_ONE[exponent + 23] ? 1 : 0;
+    }
+    const uint64_t lowest = WHOLE_POWERS[keep - 1];
+    const uint64_t limit = WHOLE_POWERS[keep];
     uint64_t rounded = 0;
     for (int attempt = 0;; ++attempt) {
         if (!roundScaled(magnitude, keep, exponent, rounded)) return false;
@@ -87,43 +126,49 @@ bool roundedDigits(double magnitude, int keep, Digits& d) {
         rounded = lowest;
         ++exponent;
     }
-    int i = keep;
-    for (; i >= 2; i -= 2) {
-        const auto pair = size_t(rounded % 100) * 2;
-        rounded /= 100;
-        d.digit[i - 2] = DIGIT_PAIRS[pair];
-        d.digit[i - 1] = DIGIT_PAIRS[pair + 1];
-    }
-    if (i == 1) d.digit[0] = char('0' + rounded);
-    d.count = keep;
-    while (d.count > 1 && d.digit[d.count - 1] == '0') --d.count;
+    // The digits moved to the front of sixteen (rounded x 10^(16 - keep) < 10^16), written a
+    // word at a time; the trailing zeros counted as the zero bytes at the word's top end.
+    const uint64_t front = rounded * WHOLE_POWERS[16 - keep];
+    const uint64_t first = eightDigits(uint32_t(front / 100000000));
+    const uint64_t last = eightDigits(uint32_t(front % 100000000));
+    d.text = first | (static_cast<unsigned __int128>(last) << 64);
+    constexpr uint64_t ZEROS = 0x3030303030303030ULL;
+    const uint64_t lastDigits = last ^ ZEROS;
+    // The first digit is never 0, so the first word has a digit other than 0 in its lowest
+    // byte: counted from its top when the last word is all zeros.
+    d.count = lastDigits != 0 ? 16 - std::countl_zero(lastDigits) / 8
+                              : 8 - std::countl_zero(first ^ ZEROS) / 8;
     d.exponent = exponent;
     return true;
 }
 
-// Writes the digits in fixed notation, the point after the digit of exponent 0.
+// Writes the digits in fixed notation, the point after the digit of exponent 0 (which is
+// below 15): the sixteen digits stored whole, then those after the point stored again one
+// place on, behind the point. Writes up to 34 characters, returns the end of the number.
 char* writeFixedDigits(char* out, const Digits& d) {
-    if (d.exponent < 0) {
-        *out++ = '0';
-        *out++ = '.';
-        for (int i = -1; i > d.exponent; --i) *out++ = '0';
-        return writeWord(out, std::string_view(d.digit, size_t(d.count)));
+    if (d.exponent < 0) {  // 0.000ddd: at most four zeros
+        std::memcpy(out, "0.000000", 8);
+        char* digits = out + 1 - d.exponent;
+        storeSixteen(digits, d.text);
+        return digits + d.count;
     }
-    for (int i = 0; i <= d.exponent; ++i) *out++ = i < d.count ? d.digit[i] : '0';
-    if (d.count > d.exponent + 1) {
-        *out++ = '.';
-        out = writeWord(out, std::string_view(d.digit + d.exponent + 1,
-                                              size_t(d.count - d.exponent - 1)));
-    }
-    return out;
+    const int whole = d.exponent + 1;
+    storeSixteen(out, d.text);
+    if (d.count <= whole) return out + whole;
+    out[whole] = '.';
+    storeSixteen(out + whole + 1, d.text >> (8 * whole));
+    return out + d.count + 1;
 }
 
 // Writes the digits in exponent notation: d.ddd, "e", the sign and at least two digits.
 char* writeExponentDigits(char* out, const Digits& d) {
-    *out++ = d.digit[0];
+    *out = char(d.text);
     if (d.count > 1) {
-        *out++ = '.';
-        out = writeWord(out, std::string_view(d.digit + 1, size_t(d.count - 1)));
+        out[1] = '.';
+        storeSixteen(out + 2, d.text >> 8);
+        out += d.count + 1;
+    } else {
+        ++out;
     }
     *out++ = 'e';
     *out++ = d.exponent < 0 ? '-' : '+';
@@ -137,6 +182,12 @@ char* writeExponentDigits(char* out, const Digits& d) {
 char* writeShortest(char* out, double value) {
     if (char* end = writeSpecial(out, value)) return end;
     const double magnitude = std::fabs(value);
+    // A whole number below 2^53, where doubles are one apart at most, is its own shortest
+    // text: the frequencies of a sweep in hertz.
+    if (magnitude < 0x1p53 && magnitude == std::floor(magnitude)) {
+        if (value < 0) *out++ = '-';
+        return std::to_chars(out, out + NUMBER_TEXT_CAPACITY, uint64_t(magnitude)).ptr;
+    }
     if (magnitude >= 1e-5 && magnitude < 1e16) {
         return std::to_chars(out, out + NUMBER_TEXT_CAPACITY, value, std::chars_format::fixed).ptr;
     }
@@ -152,7 +203,8 @@ char* writeSignificant(char* out, double value, int digits) {
                              digits)
             .ptr;
     }
-    if (value < 0) *out++ = '-';
+    *out = '-';
+    out += value < 0 ? 1 : 0;
     // printf's %g: fixed notation when -4 <= exponent < digits, else exponent notation.
     if (d.exponent >= -4 && d.exponent < digits) return writeFixedDigits(out, d);
     return writeExponentDigits(out, d);

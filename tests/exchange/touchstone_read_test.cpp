@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -183,6 +187,43 @@ TEST(TouchstoneRead, FrequenciesInHertzAsWritten) {
         ASSERT_EQ(r.records.size(), c.hertz.size()) << c.text;
         for (size_t i = 0; i < c.hertz.size(); ++i) {
             EXPECT_EQ(r.records[i].frequencyHz, c.hertz[i]) << c.text << " record " << i;
+        }
+    }
+}
+
+// Every frequency word of a file in kHz, MHz or GHz reads as the decimal with the unit's
+// exponent written after it and read once: short words, long ones, and words beyond 15
+// digits or with an exponent of their own.
+TEST(TouchstoneRead, ScaledFrequenciesAreTheDecimalReadOnce) {
+    const char* units[] = {"KHZ", "MHZ", "GHZ"};
+    const int powers[] = {3, 6, 9};
+    std::mt19937_64 random(20261217);
+    for (size_t u = 0; u < 3; ++u) {
+        std::string file = std::string("# ") + units[u] + "\n";
+        std::vector<std::string> words;
+        double last = 0.0;
+        for (int i = 0; i < 400; ++i) {
+            last += std::ldexp(double(random() % 100000 + 1), -int(random() % 30));
+            char word[64];
+            const int decimals = int(random() % 19);
+            std::snprintf(word, sizeof word, i % 50 == 7 ? "%.*e" : "%.*f", decimals, last);
+            const bool rising = words.empty() || std::strtod(word, nullptr) >
+                                                     std::strtod(words.back().c_str(), nullptr);
+            if (!rising) continue;
+            words.emplace_back(word);
+            file += words.back() + " 0.5 0\n";
+        }
+        const ReadResult r = readAll(file);
+        ASSERT_EQ(r.status, ReadStatus::EndOfInput) << units[u];
+        ASSERT_EQ(r.records.size(), words.size());
+        for (size_t i = 0; i < words.size(); ++i) {
+            // An exponent of the word's own is raised by the unit's.
+            const size_t mark = words[i].find('e');
+            const int own = mark == std::string::npos ? 0 : std::stoi(words[i].substr(mark + 1));
+            const std::string decimal =
+                words[i].substr(0, mark) + "e" + std::to_string(own + powers[u]);
+            const double expected = std::strtod(decimal.c_str(), nullptr);
+            EXPECT_EQ(r.records[i].frequencyHz, expected) << words[i] << " " << units[u];
         }
     }
 }

@@ -125,8 +125,8 @@ TEST(Converter, SmallAndNearlyOpenValuesStayAsComputed) {
     files.add("small.s1p", "# GHZ Z RI R 50\n10 18.2034 -5.7188\n");
     const Z y = 1.0 / (50.0 * Z(18.2034, -5.7188));
     const double cp = y.imag() / (2.0 * PI * 10e9) * 1e12;  // 0.0050 pF
-    auto rows = rowsOf(files.run({"--to=7", "@small.s1p"}),
-                       "freq_GHz,in_R_ohm,in_X_ohm,Rp_ohm,Cp_pF");
+    auto rows =
+        rowsOf(files.run({"--to=7", "@small.s1p"}), "freq_GHz,in_R_ohm,in_X_ohm,Rp_ohm,Cp_pF");
     ASSERT_EQ(rows.size(), 1u);
     expectClose(rows[0][4], cp, "Cp");
     EXPECT_NEAR(rows[0][4], 0.0050, 0.00005);
@@ -136,8 +136,8 @@ TEST(Converter, SmallAndNearlyOpenValuesStayAsComputed) {
     files.add("probe.s1p", "# HZ S MA R 50\n1e6 0.999000500 -0.0360000\n");
     const Z g = polar(0.999000500, -0.0360000);
     const Z y2 = (1.0 - g) / (50.0 * (1.0 + g));
-    rows = rowsOf(files.run({"--to=7", "@probe.s1p"}),
-                  "freq_Hz,in_S11_mag,in_S11_deg,Rp_ohm,Cp_pF");
+    rows =
+        rowsOf(files.run({"--to=7", "@probe.s1p"}), "freq_Hz,in_S11_mag,in_S11_deg,Rp_ohm,Cp_pF");
     ASSERT_EQ(rows.size(), 1u);
     expectClose(rows[0][3], 1.0 / y2.real(), "Rp");
     expectClose(rows[0][4], y2.imag() / (2.0 * PI * 1e6) * 1e12, "Cp");
@@ -160,8 +160,8 @@ TEST(Converter, EveryFrequencyAsWrittenInTheFile) {
     ASSERT_EQ(r.code, 0) << r.err;
     std::vector<std::string> frequencies;
     for (const std::string& line : linesOf(r.out)) frequencies.push_back(fieldsOf(line)[0]);
-    EXPECT_EQ(frequencies, (std::vector<std::string>{"freq_MHz", "100", "100.000002",
-                                                     "100.000004", "100.000006"}));
+    EXPECT_EQ(frequencies, (std::vector<std::string>{"freq_MHz", "100", "100.000002", "100.000004",
+                                                     "100.000006"}));
     // In hertz, the same points, exactly.
     const ProgramResult hertz = files.run({"--to=9", "--freq-unit=Hz", "@crystal.s1p"});
     EXPECT_NE(hertz.out.find("\n100000002,"), std::string::npos) << hertz.out;
@@ -193,8 +193,9 @@ TEST(Converter, InfiniteQuantitiesAreInfAndQuantitiesWithoutAValueNan) {
 
 TEST(Converter, AnglesLieWithinMinus180And180) {
     Files files;
-    files.add("negative.s1p", "[Version] 2.0\n# MHZ Z RI\n[Number of Ports] 1\n[Network Data]\n"
-                              "1 -10 -5\n2 -10 5\n");
+    files.add("negative.s1p",
+              "[Version] 2.0\n# MHZ Z RI\n[Number of Ports] 1\n[Network Data]\n"
+              "1 -10 -5\n2 -10 5\n");
     const auto rows = rowsOf(files.run({"--to=3,4", "@negative.s1p"}),
                              "freq_MHz,in_R_ohm,in_X_ohm,Z_ohm,Z_deg,Y_mS,Y_deg");
     ASSERT_EQ(rows.size(), 2u);
@@ -216,13 +217,23 @@ TEST(Converter, EveryFormOfTouchstoneAgainstItsOwnNumbers) {
         Z (*impedance)();
     };
     const Case cases[] = {
-        {"# MHZ S RI R 50\n10 0.3 -0.4\n", [] { return 50.0 * (1.0 + Z(0.3, -0.4)) / (1.0 - Z(0.3, -0.4)); }},
+        {"# MHZ S RI R 50\n10 0.3 -0.4\n",
+         [] { return 50.0 * (1.0 + Z(0.3, -0.4)) / (1.0 - Z(0.3, -0.4)); }},
         {"# MHZ S MA R 50\n10 0.5 -53.130102\n",
-         [] { const Z g = polar(0.5, -53.130102); return 50.0 * (1.0 + g) / (1.0 - g); }},
+         [] {
+             const Z g = polar(0.5, -53.130102);
+             return 50.0 * (1.0 + g) / (1.0 - g);
+         }},
         {"# MHZ S DB R 50\n10 -6.0206 120\n",
-         [] { const Z g = polar(std::pow(10.0, -6.0206 / 20.0), 120.0); return 50.0 * (1.0 + g) / (1.0 - g); }},
+         [] {
+             const Z g = polar(std::pow(10.0, -6.0206 / 20.0), 120.0);
+             return 50.0 * (1.0 + g) / (1.0 - g);
+         }},
         {"# MHZ S MA R 75\n10 0.25 45\n",
-         [] { const Z g = polar(0.25, 45.0); return 75.0 * (1.0 + g) / (1.0 - g); }},
+         [] {
+             const Z g = polar(0.25, 45.0);
+             return 75.0 * (1.0 + g) / (1.0 - g);
+         }},
         {"# MHZ Z RI R 50\n10 1.2 -0.7\n", [] { return Z(60.0, -35.0); }},
         {"[Version] 2.0\n# MHZ Z MA R 10\n[Number of Ports] 1\n[Network Data]\n10 80 30\n",
          [] { return polar(80.0, 30.0); }},
@@ -285,8 +296,8 @@ TEST(Converter, EitherPortOfATwoPortFile) {
     Files files;
     // S11 = 0.5 at 0 degrees, S22 = 0.2 at 180 degrees.
     files.add("amp.s2p", "# GHZ S MA R 50\n1 0.5 0 4 170 0.01 20 0.2 180\n");
-    const auto port1 = rowsOf(files.run({"--to=5", "@amp.s2p"}),
-                              "freq_GHz,in_S11_mag,in_S11_deg,R_ohm,X_ohm");
+    const auto port1 =
+        rowsOf(files.run({"--to=5", "@amp.s2p"}), "freq_GHz,in_S11_mag,in_S11_deg,R_ohm,X_ohm");
     const auto port2 = rowsOf(files.run({"--to=5", "--port=2", "@amp.s2p"}),
                               "freq_GHz,in_S11_mag,in_S11_deg,R_ohm,X_ohm");
     ASSERT_EQ(port1.size(), 1u);
@@ -304,8 +315,9 @@ TEST(Converter, EitherPortOfATwoPortFile) {
 
 TEST(Converter, RefusedInputsAndOutputs) {
     Files files;
-    files.add("counted.s1p", "[Version] 2.0\n# MHZ S MA R 50\n[Number of Ports] 1\n"
-                             "[Number of Frequencies] 3\n[Network Data]\n1 0.5 0\n2 0.5 0\n");
+    files.add("counted.s1p",
+              "[Version] 2.0\n# MHZ S MA R 50\n[Number of Ports] 1\n"
+              "[Number of Frequencies] 3\n[Network Data]\n1 0.5 0\n2 0.5 0\n");
     files.add("broken.s1p", "# MHZ S MA R 50\n100 0.5 10\n200 0.4 twenty\n");
     files.add("kept.csv", "keep me\n");
     struct Case {
@@ -313,8 +325,9 @@ TEST(Converter, RefusedInputsAndOutputs) {
         const char* message;
     };
     const Case cases[] = {
-        {{"--to=5", "@counted.s1p"}, "counted.s1p:4: [Number of Frequencies] differs from the "
-                                     "records (E6711)"},
+        {{"--to=5", "@counted.s1p"},
+         "counted.s1p:4: [Number of Frequencies] differs from the "
+         "records (E6711)"},
         {{"--to=5", "--output=@out.csv", "@broken.s1p"},
          "broken.s1p:3: a word where a number belongs (E6702)"},
         {{"--to=5", "--output=@kept.csv", "@counted.s1p"}, "kept.csv: File exists"},
@@ -336,12 +349,14 @@ TEST(Converter, RefusedInputsAndOutputs) {
 
 TEST(Converter, PortImpedanceCommentsAreSaidToBeNotApplied) {
     Files files;
-    files.add("solver.s1p", "# GHZ S MA R 50\n1 0.5 10\n! Port Impedance 49.7 -0.3\n"
-                            "2 0.4 20\n! Port Impedance 49.6 -0.4\n");
+    files.add("solver.s1p",
+              "# GHZ S MA R 50\n1 0.5 10\n! Port Impedance 49.7 -0.3\n"
+              "2 0.4 20\n! Port Impedance 49.6 -0.4\n");
     const ProgramResult r = files.run({"--to=5", "@solver.s1p"});
     EXPECT_EQ(r.code, 0);
-    const std::string note = "solver.s1p:3: the per-frequency port impedances given in comments "
-                             "are not applied";
+    const std::string note =
+        "solver.s1p:3: the per-frequency port impedances given in comments "
+        "are not applied";
     EXPECT_NE(r.err.find(note), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find(note), r.err.rfind(note)) << "said once";
 }
@@ -357,8 +372,7 @@ TEST(Converter, TouchstoneOutputAndDigits) {
     std::snprintf(expected, sizeof expected, "! Feed point\n# KHZ S MA R 50\n1500 %.6g %.6g\n",
                   std::abs(g), degrees(g));
     EXPECT_EQ(readFile(files.folder / "feed-out.s1p"), expected);
-    const ProgramResult again =
-        files.run({"--output=" + files.path("feed-out.s1p"), "@feed.s1p"});
+    const ProgramResult again = files.run({"--output=" + files.path("feed-out.s1p"), "@feed.s1p"});
     EXPECT_EQ(again.code, 1) << "never over an existing file";
     const ProgramResult three = files.run({"--to=5", "--digits=3", "@feed.s1p"});
     EXPECT_EQ(linesOf(three.out)[1], "1500,40,-30,40,-30");  // the input pair in ohms
@@ -366,17 +380,34 @@ TEST(Converter, TouchstoneOutputAndDigits) {
     EXPECT_EQ(linesOf(one.out)[1], "1500,40,-30,50,-36.9");
 }
 
-// The converter has no 100-point limit: every record of the file is a row.
-TEST(Converter, TakesEveryPointOfALongFile) {
+// The converter has no 100-point limit: every record of the file is a row, in the order of
+// the file, however many batches the rows are written in on the other cores; an input refused
+// near its end to standard output leaves every row before the refused line out, then the
+// message.
+TEST(Converter, TakesEveryPointOfALongFileInOrder) {
     Files files;
+    const int count = 30000;
     std::string sweep = "# MHZ S MA R 50\n";
-    for (int i = 1; i <= 2500; ++i) sweep += std::to_string(i) + " 0.5 " + std::to_string(i % 180) + "\n";
+    for (int i = 1; i <= count; ++i) {
+        sweep += std::to_string(i) + " 0.5 " + std::to_string(i % 180) + "\n";
+    }
     files.add("sweep.s1p", sweep);
-    const ProgramResult r = files.run({"--to=3", "@sweep.s1p"});
-    ASSERT_EQ(r.code, 0) << r.err;
-    const std::vector<std::string> lines = linesOf(r.out);
-    ASSERT_EQ(lines.size(), 2501u);
-    EXPECT_EQ(lines[2500].rfind("2500,", 0), 0u) << lines[2500];
+    files.add("broken.s1p", sweep + "30001 0.5 x\n");
+    for (const char* name : {"@sweep.s1p", "@broken.s1p"}) {
+        const ProgramResult r = files.run({"--to=3", name});
+        const bool broken = std::string(name) == "@broken.s1p";
+        EXPECT_EQ(r.code, broken ? 1 : 0) << r.err;
+        const std::vector<std::string> lines = linesOf(r.out);
+        ASSERT_EQ(lines.size(), size_t(count) + 1) << name;
+        for (int i = 1; i <= count; ++i) {
+            ASSERT_EQ(lines[size_t(i)].rfind(std::to_string(i) + ",", 0), 0u) << lines[size_t(i)];
+        }
+        if (broken) {
+            EXPECT_NE(r.err.find("broken.s1p:30002: a word where a number belongs (E6702)"),
+                      std::string::npos)
+                << r.err;
+        }
+    }
 }
 
 }  // namespace

@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
-#include <cstring>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
+
+#include "text/digit_words.hpp"
 
 namespace kelmora {
 namespace {
@@ -59,10 +62,10 @@ TEST(SignificantDigits, TableOfCases) {
         {-std::numeric_limits<double>::infinity(), 10, "-inf"},
         {std::numeric_limits<double>::quiet_NaN(), 10, "nan"},
         {-std::numeric_limits<double>::quiet_NaN(), 10, "nan"},
-        {0.15, 1, "0.1"},   // 0.1499999999999999944...: the exact value rounds down
-        {0.25, 1, "0.2"},   // printf rounds a true tie to even
+        {0.15, 1, "0.1"},  // 0.1499999999999999944...: the exact value rounds down
+        {0.25, 1, "0.2"},  // printf rounds a true tie to even
         {2.5, 1, "2"},
-        {0.35, 1, "0.3"},   // 0.34999999999999997...
+        {0.35, 1, "0.3"},                   // 0.34999999999999997...
         {1.0000000005, 10, "1.000000001"},  // 1.00000000050000004...
         {1.0000000004, 10, "1"},
     };
@@ -94,8 +97,8 @@ TEST(SignificantDigits, EqualPrintfOverManyValuesAndEveryPrecision) {
                 break;
             }
             default: {  // values a hair away from a decimal with few digits
-                value = std::nextafter(double(int(bits(random) % 20000)) / 200.0,
-                                       (i & 8) ? 1e9 : -1e9);
+                value =
+                    std::nextafter(double(int(bits(random) % 20000)) / 200.0, (i & 8) ? 1e9 : -1e9);
                 break;
             }
         }
@@ -112,9 +115,14 @@ TEST(ShortestText, ReadsBackAsTheSameDouble) {
         const char* text;
     };
     const Case cases[] = {
-        {100000002.0, "100000002"}, {100.000002, "100.000002"}, {7.1e6, "7100000"},
-        {1e-7, "1e-07"},            {1e16, "1e+16"},           {0.125, "0.125"},
-        {-2.5e-3, "-0.0025"},       {-0.0, "0"},
+        {100000002.0, "100000002"},
+        {100.000002, "100.000002"},
+        {7.1e6, "7100000"},
+        {1e-7, "1e-07"},
+        {1e16, "1e+16"},
+        {0.125, "0.125"},
+        {-2.5e-3, "-0.0025"},
+        {-0.0, "0"},
     };
     for (const Case& c : cases) EXPECT_EQ(shortest(c.value), c.text) << c.value;
     std::mt19937_64 random(7);
@@ -125,6 +133,26 @@ TEST(ShortestText, ReadsBackAsTheSameDouble) {
         double back = 0.0;
         std::from_chars(text.data(), text.data() + text.size(), back);
         ASSERT_EQ(back, value) << text;
+    }
+}
+
+// The eight-digit word against printf's digits: the ends of each pair's range, the powers of
+// ten and their neighbours, and a stride through the rest (make digits-exhaustive takes all).
+TEST(EightDigits, EveryDigitInPlace) {
+    std::vector<uint32_t> values = {0, 1, 9, 10, 99, 100, 99999999, 12345678, 87654321};
+    for (uint32_t power = 1; power <= 10000000; power *= 10) {
+        for (uint32_t v : {power - 1, power, power + 1, 9 * power, 10 * power - 1}) {
+            values.push_back(v);
+        }
+    }
+    for (uint32_t v = 0; v < 100000000; v += 9973) values.push_back(v);
+    for (uint32_t value : values) {
+        char expected[16];
+        std::snprintf(expected, sizeof expected, "%08u", unsigned(value));
+        const uint64_t word = eightDigits(value);
+        char text[8];
+        std::memcpy(text, &word, 8);
+        EXPECT_EQ(std::string(text, 8), expected) << value;
     }
 }
 

@@ -1,0 +1,163 @@
+#!/usr/bin/env python3
+"""The file tools at scale, whole process, medians of several runs.
+
+  - --to=5,8 on a 1 000 000-point .s1p: nanoseconds a point (target 250), its rows to
+    /dev/null, to a file on disk, and to a new file by --output, which is synced to disk
+    before it is put in place;
+  - the peak resident memory of that run and of a 10 000 000-point one (target 16 MiB each);
+  - 1 000 one-port files of 201 points, --report --json in one run (target 1 s), with the
+    CPU time beside it to show the cores shared;
+  - --report and --check on the 1 000 000-point file (target 0.5 s each);
+  - a 1 000 000-point chart: the Smith chart as a PNG and the VSWR as an SVG (target about
+    1 s), and the Smith chart in the terminal.
+
+Usage: bench/file_tools_bench.py BINARY   (RUNS=N for more or fewer runs of each)
+"""
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+
+RUNS = int(os.environ.get("RUNS", "7"))
+MIB = 1024 * 1024
+
+
+def generate(path, points):
+    """A sweep in Hz, S in MA against 50 ohms: the magnitudes and angles cover the chart."""
+    program = (
+        'BEGIN { print "! generated sweep"; print "# HZ S MA R 50";'
+        " for (i = 0; i < n; i++)"
+        ' printf "%d %.6f %.4f\\n", 1000000 + i * 1000, (i % 997) / 1000.0,'
+        " (i % 3601) / 10.0 - 180 }"
+    )
+    with open(path, "w") as out:
+        subprocess.run(["awk", "-v", f"n={points}", program], stdout=out, check=True)
+
+
+def generate_antennas(folder, count, points):
+    """`count` dipole-like one-ports of `points` points each, resonant across 7.0 to 7.5 MHz."""
+    names = []
+    for f in range(count):
+        name = os.path.join(folder, f"ant{f:04d}.s1p")
+        resonance = 7.0 + (f % 50) / 100.0
+        lines = [f"! antenna {f}", "# MHZ Z RI R 50"]
+        for i in range(points):
+            mhz = 6.5 + i * 0.005
+            r = 0.8 + (f % 17) / 50.0 + 0.1 * (mhz - resonance)
+            x = 8.0 * (mhz - resonance) / resonance * 10.0
+            lines.append(f"{mhz:.3f} {r:.5f} {x:.5f}")
+        with open(name, "w") as out:
+            out.write("\n".join(lines) + "\n")
+        names.append(name)
+    return names
+
+
+def run_once(args, output):
+    """Runs the program once: wall seconds, CPU seconds, peak resident bytes, exit code; through
+    the runner built beside it (bench/whole_process/peak_run.cpp)."""
+    peak_run = os.path.join(os.path.dirname(args[0]), "kelmora_peak_run")
+    result = subprocess.run([peak_run, output] + args, capture_output=True, text=True,
+                            check=True)
+    wall, cpu, peak_kib, code = result.stdout.split()
+    return float(wall), float(cpu), int(peak_kib) * 1024, int(code)
+
+
+def measure(args, output, runs=RUNS, codes=(0,), written=None):
+    """Medians of wall and CPU time and the highest peak memory over `runs` runs, standard
+    output to `output`; the file `written` (the run's own output file) removed before each."""
+    walls, cpus, peaks = [], [], []
+    for _ in range(runs):
+        for path in (output, written):
+            if path is not None and path != os.devnull and os.path.exists(path):
+                os.remove(path)
+        wall, cpu, peak, code = run_once(args, output)
+        if code not in codes:
+            sys.exit(f"{' '.join(args)}: exit status {code}")
+        walls.append(wall)
+        cpus.append(cpu)
+        peaks.append(peak)
+    return statistics.median(walls), statistics.median(cpus), max(peaks)
+
+
+def verdict(value, target):
+    return "met" if value <= target else "not met"
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    binary = os.path.abspath(sys.argv[1])
+    with open("/proc/loadavg") as load:
+        print("File tools; load average before the run:", " ".join(load.read().split()[:3]))
+    with tempfile.TemporaryDirectory() as work:
+        big = os.path.join(work, "big.s1p")
+        huge = os.path.join(work, "huge.s1p")
+        generate(big, 1_000_000)
+        many_folder = os.path.join(work, "many")
+        os.mkdir(many_folder)
+        many = generate_antennas(many_folder, 1000, 201)
+        # The files on disk before the clock starts: their write-back would take the cores.
+        os.sync()
+        out = os.path.join(work, "out")
+        rows = []
+
+        wall, cpu, peak = measure([binary, "--to=5,8", big], os.devnull)
+        per_point = wall / 1_000_000 * 1e9
+        rows.append(("--to=5,8, 1 000 000 points: per point",
+                     f"{per_point:.0f} ns (CPU {cpu / 1e6 * 1e9:.0f} ns)", "250 ns",
+                     verdict(per_point, 250)))
+        rows.append(("  its peak memory", f"{peak / MIB:.1f} MiB", "16 MiB",
+                     verdict(peak, 16 * MIB)))
+        wall, _, _ = measure([binary, "--to=5,8", big], out)
+        rows.append(("  standard output to a file on disk", f"{wall / 1e6 * 1e9:.0f} ns",
+                     "250 ns", verdict(wall / 1e6 * 1e9, 250)))
+        wall, _, _ = measure([binary, "--to=5,8", "--output=" + out, big], os.devnull,
+                             written=out)
+        rows.append(("  --output (the new file synced to disk)", f"{wall / 1e6 * 1e9:.0f} ns",
+                     "-", "the disk's time"))
+
+        wall, cpu, _ = measure([binary, "--report", "--json"] + many, out)
+        rows.append(("1 000 files of 201 points, --report --json",
+                     f"{wall:.3f} s (CPU {cpu:.3f} s)", "1 s", verdict(wall, 1.0)))
+
+        wall, _, _ = measure([binary, "--report", big], out)
+        rows.append(("--report, 1 000 000 points", f"{wall:.3f} s", "0.5 s",
+                     verdict(wall, 0.5)))
+        wall, _, _ = measure([binary, "--check=vswr<=2@1M:2G", big], out, codes=(0, 1))
+        rows.append(("--check, 1 000 000 points", f"{wall:.3f} s", "0.5 s",
+                     verdict(wall, 0.5)))
+
+        for args, what, output in (
+            (["--plot=smith"], "Smith chart as PNG", "chart.png"),
+            (["--plot=vswr"], "VSWR as SVG", "chart.svg"),
+        ):
+            chart = os.path.join(work, output)
+            wall, _, peak = measure([binary] + args + ["--output=" + chart, big], os.devnull,
+                                    runs=max(3, RUNS // 2), written=chart)
+            rows.append((f"chart, 1 000 000 points: {what}",
+                         f"{wall:.3f} s ({peak / MIB:.0f} MiB)", "about 1 s",
+                         verdict(wall, 1.0)))
+        wall, _, _ = measure([binary, "--plot=smith", "--color=never", big], out,
+                             runs=max(3, RUNS // 2))
+        rows.append(("chart, 1 000 000 points: Smith chart in text", f"{wall:.3f} s",
+                     "about 1 s", verdict(wall, 1.0)))
+
+        # Last, as it takes a while to write: memory only.
+        generate(huge, 10_000_000)
+        _, _, peak = measure([binary, "--to=5,8", huge], os.devnull, runs=1)
+        rows.insert(4, ("--to=5,8, 10 000 000 points: peak memory", f"{peak / MIB:.1f} MiB",
+                        "16 MiB", verdict(peak, 16 * MIB)))
+
+    width = max(len(r[0]) for r in rows)
+    value_width = max(len(r[1]) for r in rows)
+    print(f"{'what':<{width}}  {'median':<{value_width}}  target")
+    for what, value, target, met in rows:
+        print(f"{what:<{width}}  {value:<{value_width}}  {target}" +
+              ("" if target == "-" else f" ({met})"))
+    print(f"medians of {RUNS} runs ({max(3, RUNS // 2)} for the charts); "
+          f"{os.cpu_count()} cores")
+
+
+if __name__ == "__main__":
+    main()

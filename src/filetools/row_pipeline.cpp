@@ -1,0 +1,130 @@
+#include "filetools/row_pipeline.hpp"
+
+#include <algorithm>
+#include <utility>
+
+namespace kelmora {
+
+RowPipeline::RowPipeline(Format format, Put put, unsigned workers, size_t batchPoints)
+    : format_(std::move(format)),
+      put_(std::move(put)),
+      workerCount_(workers),
+      batchPoints_(std::max<size_t>(batchPoints, 1)),
+      // Two batches a thread keep every thread busy while this one puts texts out; one more
+      // is being filled.
+      slots_(workers == 0 ? 1 : 2 * (size_t(workers) + 1) + 1) {
+    slots_.front().points.reserve(batchPoints_);
+}
+
+RowPipeline::~RowPipeline() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    waiting_.notify_all();
+    for (std::thread& worker : workers_) worker.join();
+}
+
+void RowPipeline::add(const SweepForm& form, const SweepPoint& point) {
+    Batch* filling = &slot(inFlight_);
+    if (!filling->points.empty() &&
+        (filling->form.form != form.form || filling->form.reference != form.reference)) {
+        submit(false);
+        filling = &slot(inFlight_);
+    }
+    if (filling->points.empty()) {
+        filling->form = form;
+        filling->points.reserve(batchPoints_);
+    }
+    filling->points.push_back(point);
+    if (filling->points.size() >= batchPoints_) submit(true);
+}
+
+void RowPipeline::flush() {
+    submit(false);
+    drain(true);
+}
+
+void RowPipeline::submit(bool full) {
+    Batch& filling = slot(inFlight_);
+    if (filling.points.empty()) return;
+    if (workers_.empty() && (workerCount_ == 0 || !full)) {
+        // Everything before it is out already: no worker has had a batch.
+        formatBatch(filling);
+        put_(filling.text);
+        filling.points.clear();
+        return;
+    }
+    startWorkers();
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        filling.state = State::Waiting;
+        ++inFlight_;
+    }
+    waiting_.notify_one();
+    drain(false);
+}
+
+void RowPipeline::startWorkers() {
+    if (!workers_.empty()) return;
+    for (unsigned i = 0; i < workerCount_; ++i) workers_.emplace_back([this] { work(); });
+}
+
+RowPipeline::Batch* RowPipeline::takeWaiting() {
+    for (size_t k = 0; k < inFlight_; ++k) {
+        Batch& batch = slot(k);
+        if (batch.state == State::Waiting) {
+            batch.state = State::Taken;
+            return &batch;
+        }
+    }
+    return nullptr;
+}
+
+void RowPipeline::formatBatch(Batch& batch) const {
+    batch.text.clear();
+    format_(batch.form, batch.points, batch.text);
+}
+
+void RowPipeline::work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        Batch* batch = nullptr;
+        while (!stopping_ && (batch = takeWaiting()) == nullptr) waiting_.wait(lock);
+        if (batch == nullptr) return;
+        lock.unlock();
+        formatBatch(*batch);
+        lock.lock();
+        batch->state = State::Done;
+        finished_.notify_one();
+    }
+}
+
+void RowPipeline::drain(bool all) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        // Only this thread moves a finished batch out, so it may put it out unlocked.
+        while (inFlight_ > 0 && slot(0).state == State::Done) {
+            Batch& done = slot(0);
+            lock.unlock();
+            put_(done.text);
+            done.points.clear();
+            lock.lock();
+            done.state = State::Filling;
+            head_ = (head_ + 1) % slots_.size();
+            --inFlight_;
+        }
+        const bool full = all ? inFlight_ > 0 : inFlight_ + 1 >= slots_.size();
+        if (!full) return;
+        if (Batch* batch = takeWaiting()) {
+            lock.unlock();
+            formatBatch(*batch);
+            lock.lock();
+            batch->state = State::Done;
+            continue;
+        }
+        finished_.wait(lock);
+    }
+}
+
+}  // namespace kelmora

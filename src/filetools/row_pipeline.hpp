@@ -1,0 +1,80 @@
+// The rows of a long sweep written on every core while the input is still being read: this
+// thread reads the points and gathers them in batches; each batch is turned into text by
+// whichever thread is free (a worker, or this one when every batch is in flight); the texts
+// go out in the order of the points. The batches are few and reused, so the memory stays the
+// same however long the sweep.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <functional>
+#include <mutex>
+#include <span>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "precise/one_port.hpp"
+
+namespace kelmora {
+
+class RowPipeline {
+public:
+    // Writes the rows of `points` (all of one sweep of `form`) into `text`, each ended by LF.
+    // Called on several threads at once: it must only read what it shares.
+    using Format = std::function<void(const SweepForm& form, std::span<const SweepPoint> points,
+                                      std::string& text)>;
+    // Takes the text of the batches, in order, on the thread that gives the points.
+    using Put = std::function<void(std::string_view text)>;
+
+    // `workers` threads besides this one (started with the first full batch; none writes
+    // every batch on this thread); `batchPoints` points a batch.
+    RowPipeline(Format format, Put put, unsigned workers, size_t batchPoints);
+    RowPipeline(const RowPipeline&) = delete;
+    RowPipeline& operator=(const RowPipeline&) = delete;
+    ~RowPipeline();
+
+    // One point of a sweep of `form`. A point of another form than the batch's starts a
+    // new batch.
+    void add(const SweepForm& form, const SweepPoint& point);
+    // Puts out the rows of every point given so far.
+    void flush();
+
+private:
+    enum class State { Filling, Waiting, Taken, Done };
+    struct Batch {
+        SweepForm form;
+        std::vector<SweepPoint> points;
+        std::string text;
+        State state = State::Filling;
+    };
+
+    Batch& slot(size_t k) { return slots_[(head_ + k) % slots_.size()]; }
+    // Gives the batch being filled to the threads; one that is not full, while no worker has
+    // started, is written at once on this thread.
+    void submit(bool full);
+    void startWorkers();
+    void work();
+    // Under the lock: takes the oldest waiting batch, or returns nullptr.
+    Batch* takeWaiting();
+    void formatBatch(Batch& batch) const;
+    // Puts out the finished batches at the head. Until a slot is free to fill (or, for `all`,
+    // until every batch is out) it writes a waiting batch here, or waits for one to finish.
+    void drain(bool all);
+
+    Format format_;
+    Put put_;
+    unsigned workerCount_;
+    size_t batchPoints_;
+    std::vector<Batch> slots_;
+    size_t head_ = 0;      // the oldest batch in flight
+    size_t inFlight_ = 0;  // batches given out and not yet put out
+    std::mutex mutex_;
+    std::condition_variable waiting_;   // a batch waits for a worker, or the run ends
+    std::condition_variable finished_;  // a batch is done
+    bool stopping_ = false;
+    std::vector<std::thread> workers_;
+};
+
+}  // namespace kelmora

@@ -1,0 +1,84 @@
+// Rows written on several threads come out as one thread would write them: every point once,
+// in order, each with its own sweep's form, whatever the batch size and the number of
+// workers, and everything given is out after a flush.
+#include "filetools/row_pipeline.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kelmora {
+namespace {
+
+// A row names the point and its sweep's reference: "frequency@reference".
+void formatRows(const SweepForm& form, std::span<const SweepPoint> points, std::string& text) {
+    for (const SweepPoint& point : points) {
+        text += std::to_string(long(point.frequencyHz)) + "@" +
+                std::to_string(long(form.reference)) + "\n";
+    }
+}
+
+struct PipelineCase {
+    unsigned workers;
+    size_t batchPoints;
+};
+
+class RowPipelineOrder : public ::testing::TestWithParam<PipelineCase> {};
+
+TEST_P(RowPipelineOrder, EveryRowOnceInOrder) {
+    const PipelineCase c = GetParam();
+    std::string out;
+    std::string expected;
+    {
+        RowPipeline pipeline(
+            formatRows, [&](std::string_view text) { out += text; }, c.workers, c.batchPoints);
+        // Three sweeps of different references one after the other, the middle one short.
+        const int lengths[] = {5000, 3, 7000};
+        long frequency = 0;
+        for (int sweep = 0; sweep < 3; ++sweep) {
+            const SweepForm form{ValueForm::Reflection, 50.0 + sweep};
+            for (int i = 0; i < lengths[sweep]; ++i) {
+                ++frequency;
+                pipeline.add(form, {double(frequency), {0.0, 0.0}});
+                expected += std::to_string(frequency) + "@" + std::to_string(50 + sweep) + "\n";
+            }
+        }
+        pipeline.flush();
+        EXPECT_EQ(out, expected) << "all out after the flush";
+        // A flush is not the end: the rows that follow come out after it.
+        pipeline.add({ValueForm::Impedance, 50.0}, {double(++frequency), {1.0, 0.0}});
+        pipeline.flush();
+        expected += std::to_string(frequency) + "@50\n";
+    }
+    EXPECT_EQ(out, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkersAndBatches, RowPipelineOrder,
+                         ::testing::Values(PipelineCase{0, 64}, PipelineCase{1, 1},
+                                           PipelineCase{1, 7}, PipelineCase{3, 5},
+                                           PipelineCase{3, 4096}, PipelineCase{7, 100}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.workers) + "Workers" +
+                                    std::to_string(info.param.batchPoints) + "Points";
+                         });
+
+// Until a batch is full nothing goes out; a pipeline dropped without a flush stops its
+// workers and puts nothing more out.
+TEST(RowPipeline, PartialBatchWaitsForTheFlush) {
+    std::string out;
+    {
+        RowPipeline pipeline(
+            formatRows, [&](std::string_view text) { out += text; }, 2, 10);
+        for (int i = 1; i <= 25; ++i) pipeline.add({}, {double(i), {0.0, 0.0}});
+        pipeline.flush();
+        EXPECT_EQ(out.substr(0, 6), "1@50\n2");
+        const size_t before = out.size();
+        for (int i = 26; i <= 28; ++i) pipeline.add({}, {double(i), {0.0, 0.0}});
+        EXPECT_EQ(out.size(), before);
+    }
+    EXPECT_EQ(out.find("26@"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kelmora
