@@ -1,12 +1,12 @@
 // Decimal numbers digit by digit: scanning, reading with a shifted exponent, and writing.
 #include "analysis/decimal_text.hpp"
 
-#include "text/number_text.hpp"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
+
+#include "text/number_text.hpp"
 
 namespace kelmora {
 namespace {

@@ -44,7 +44,7 @@ public:
 private:
     double limit_;
     std::optional<VswrSample> previous_;
-    double lastHz_ = 0.0;  // the frequency of the last sample taken
+    double lastHz_ = 0.0;           // the frequency of the last sample taken
     std::optional<VswrBand> band_;  // the band in progress
 };
 

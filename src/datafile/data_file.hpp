@@ -6,9 +6,9 @@
 #include <string>
 
 #include "console/console.hpp"
-#include "platform/file_access.hpp"
 #include "fields/number_format.hpp"
 #include "fields/table_lines.hpp"
+#include "platform/file_access.hpp"
 #include "records/run_state.hpp"
 #include "text/line_sink.hpp"
 #include "text/line_source.hpp"

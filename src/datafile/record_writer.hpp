@@ -10,9 +10,10 @@
 namespace kelmora {
 
 // Puts the lines of one store and keeps the first error. A disk file receives each line and
-// CR LF (a writer of whole lines for other tools, Touchstone and CSV: LF). On the console and error output devices each line is an output line: the data
-// file's lines bring their own control character; a writer of whole lines (Touchstone, CSV)
-// has a blank control character put before each of its lines, so every character shows.
+// CR LF (a writer of whole lines for other tools, Touchstone and CSV: LF). On the console and error
+// output devices each line is an output line: the data file's lines bring their own control
+// character; a writer of whole lines (Touchstone, CSV) has a blank control character put before
+// each of its lines, so every character shows.
 class RecordWriter final : public LineSink {
 public:
     RecordWriter(DataFile& file, Console& console, bool wholeLines = false)

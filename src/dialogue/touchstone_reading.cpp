@@ -7,8 +7,8 @@
 #include "console/run_end.hpp"
 #include "dialogue/dialogue.hpp"
 #include "dialogue/touchstone_table.hpp"
-#include "exchange/touchstone_sweep.hpp"
 #include "exchange/touchstone_read.hpp"
+#include "exchange/touchstone_sweep.hpp"
 #include "text/line_source.hpp"
 #include "text/prompts.hpp"
 

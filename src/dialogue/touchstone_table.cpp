@@ -11,7 +11,6 @@
 namespace kelmora {
 namespace {
 
-
 // A finite value in the float range; beyond it, the stand-in with its sign.
 float bounded(double value) {
     if (std::fabs(value) > double(FLT_MAX)) return value < 0 ? -INFINITE_MARK : INFINITE_MARK;

@@ -17,8 +17,8 @@ char tableUnitOfFile(const TouchstoneHeader& header, double highestFrequencyHz);
 // `notation` (touchstoneNotation) at port 1. S11 in dB or magnitude from a DB or MA file is
 // the file's own pair; every other pair comes from the precise point. An infinite impedance
 // or admittance is the table's open circuit, INFINITE_MARK in both values, and a value
-// beyond the float range the stand-in with its sign. Returns Accepted, or TouchstoneRange when a number of the
-// record as written lies beyond the single-precision range.
+// beyond the float range the stand-in with its sign. Returns Accepted, or TouchstoneRange when a
+// number of the record as written lies beyond the single-precision range.
 ReadStatus tablePointOfRecord(const TouchstoneHeader& header, const TouchstoneRecord& record,
                               Notation notation, char unit, TablePoint& point);
 

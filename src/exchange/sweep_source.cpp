@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "datafile/data_file.hpp"
-#include "records/table_sweep.hpp"
 #include "exchange/touchstone_sweep.hpp"
+#include "records/table_sweep.hpp"
 #include "text/text_words.hpp"
 
 namespace kelmora {

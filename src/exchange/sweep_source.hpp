@@ -17,13 +17,13 @@ namespace kelmora {
 
 // What a sweep's file says besides its points.
 struct SweepInfo {
-    SweepForm form;          // the form and reference of the points
-    Notation inputNotation;  // the notation of the file's own pair (the converter's in_ columns)
-    int unitExponent = 9;    // the file's frequency unit as a power of ten: 0, 3, 6 or 9
-    std::string title;       // the first comment, or the data file's title (trailing blanks cut)
-    int ports = 1;           // 1 or 2
-    int port = 1;            // the port read
-    int portImpedanceLine = 0;   // a comment with per-frequency port impedances, 0 if none
+    SweepForm form;             // the form and reference of the points
+    Notation inputNotation;     // the notation of the file's own pair (the converter's in_ columns)
+    int unitExponent = 9;       // the file's frequency unit as a power of ten: 0, 3, 6 or 9
+    std::string title;          // the first comment, or the data file's title (trailing blanks cut)
+    int ports = 1;              // 1 or 2
+    int port = 1;               // the port read
+    int portImpedanceLine = 0;  // a comment with per-frequency port impedances, 0 if none
     double otherReference = 0.0;  // the data file's other reference (ohms), 0 if none
 };
 

@@ -26,7 +26,7 @@ struct SweepColumn {
 
 // The layout of a CSV of sweeps.
 struct CsvLayout {
-    bool fileColumn = false;   // a first column "file" naming each row's input
+    bool fileColumn = false;    // a first column "file" naming each row's input
     int frequencyExponent = 6;  // the frequency column's unit: 0 Hz, 3 kHz, 6 MHz, 9 GHz
     std::vector<SweepColumn> columns;
     int digits = 10;  // significant digits of every column but the frequency

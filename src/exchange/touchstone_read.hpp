@@ -87,9 +87,9 @@ private:
     ReadStatus status_ = ReadStatus::Accepted;  // the lasting result once ended or failed
     int failureLine_ = 0;
     long recordCount_ = 0;
-    int valuesTaken_ = 0;    // values of the record being gathered
-    int recordLine_ = 0;     // the line the record being gathered began on
-    double values_[9] = {};  // its values: the frequency, then the pairs
+    int valuesTaken_ = 0;       // values of the record being gathered
+    int recordLine_ = 0;        // the line the record being gathered began on
+    double values_[9] = {};     // its values: the frequency, then the pairs
     double frequencyHz_ = 0.0;  // the frequency of the record being gathered, in hertz
     double lastFrequencyHz_ = 0.0;
     int unitExponent_ = 9;  // the frequency unit as a power of ten (GHz by default)

@@ -73,7 +73,7 @@ Notation touchstoneNotation(const TouchstoneHeader& header) {
         case TouchstoneParameter::S:
             if (header.reference[0] != DEFAULT_REFERENCE_OHMS) break;
             return header.format == TouchstoneFormat::DecibelAngle ? Notation::S11Decibel
-                                                                  : Notation::S11Magnitude;
+                                                                   : Notation::S11Magnitude;
         case TouchstoneParameter::Z:
             break;
         case TouchstoneParameter::Y:

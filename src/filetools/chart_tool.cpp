@@ -3,9 +3,10 @@
 // the points of --at interpolated, the checks' bands and the paths of the matching networks.
 #include "filetools/chart_tool.hpp"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <numbers>
-#include <unistd.h>
 
 #include "analysis/frequency_text.hpp"
 #include "analysis/interpolation.hpp"
@@ -47,12 +48,15 @@ void addReportMarkers(const LoadedSweep& sweep, size_t trace, double z0, ChartIn
     if (report.minimumVswr) {
         const MinimumVswr& m = *report.minimumVswr;
         input.markers.push_back(
-            {std::string(MARKER_MIN_VSWR), trace,
+            {std::string(MARKER_MIN_VSWR),
+             trace,
              {m.frequencyHz, valueInForm(sweep.info.form, {m.resistance, m.reactance})}});
     }
     for (const Resonance& r : report.resonances) {
         input.markers.push_back(
-            {std::string(resonanceKindName(r.kind)) + std::string(MARKER_RESONANCE_TAIL), trace, {r.frequencyHz, valueInForm(sweep.info.form, {r.resistance, 0.0})}});
+            {std::string(resonanceKindName(r.kind)) + std::string(MARKER_RESONANCE_TAIL),
+             trace,
+             {r.frequencyHz, valueInForm(sweep.info.form, {r.resistance, 0.0})}});
     }
 }
 
@@ -64,7 +68,8 @@ void addAtMarkers(const LoadedSweep& sweep, size_t trace, double z0, const ToolO
          interpolateSweep(sweep.info.form, sweep.points, options.at, z0)) {
         if (!at.inside) continue;
         const Complex z = impedanceOf(at.form, at.point.value);
-        input.markers.push_back({std::string(MARKER_AT), trace,
+        input.markers.push_back({std::string(MARKER_AT),
+                                 trace,
                                  {at.point.frequencyHz, valueInForm(sweep.info.form, z)}});
     }
 }
@@ -74,8 +79,8 @@ void addMatchPaths(const LoadedSweep& sweep, double zo, const ToolOptions& optio
                    ChartInput& input) {
     if (!options.match) return;
     const double f = *options.match;
-    const SweepMatch matched = matchSweep(sweep.info.form, sweep.points, f, zo,
-                                          options.series.value_or(DEFAULT_E_SERIES));
+    const SweepMatch matched =
+        matchSweep(sweep.info.form, sweep.points, f, zo, options.series.value_or(DEFAULT_E_SERIES));
     if (matched.match.status != MatchStatus::Solved) return;
     const double w = 2.0 * std::numbers::pi * f;
     for (size_t k = 0; k < matched.match.solutions.size(); ++k) {
@@ -83,11 +88,11 @@ void addMatchPaths(const LoadedSweep& sweep, double zo, const ToolOptions& optio
         for (const MatchElement& e : matched.match.solutions[k].elements) {
             const bool inductor = e.kind == ElementKind::Inductor;
             if (e.position == ElementPosition::Series) {
-                elements.push_back({MatchPlacement::Series,
-                                    inductor ? w * e.value : -1.0 / (w * e.value)});
+                elements.push_back(
+                    {MatchPlacement::Series, inductor ? w * e.value : -1.0 / (w * e.value)});
             } else {
-                elements.push_back({MatchPlacement::Shunt,
-                                    inductor ? -1.0 / (w * e.value) : w * e.value});
+                elements.push_back(
+                    {MatchPlacement::Shunt, inductor ? -1.0 / (w * e.value) : w * e.value});
             }
         }
         input.matchPaths.push_back({"solution " + std::to_string(k + 1),

@@ -14,9 +14,9 @@ namespace kelmora {
 
 // The standard streams of a run of the file tools, and the terminal standard output may be.
 struct ToolStreams {
-    std::istream& in;   // standard input, for the input "-"
-    std::ostream& out;  // standard output
-    std::ostream& err;  // messages
+    std::istream& in;       // standard input, for the input "-"
+    std::ostream& out;      // standard output
+    std::ostream& err;      // messages
     bool terminal = false;  // standard output is a terminal
     TerminalCharacters characters = TerminalCharacters::Braille;  // as the locale allows
 };

@@ -19,8 +19,8 @@ inline constexpr int MAX_CHART_SIDE = 10000;
 
 // The names of the file tools' options.
 inline constexpr std::string_view TOOL_OPTIONS[] = {
-    "--to",     "--zo",       "--output", "--digits", "--freq-unit", "--port",  "--at",
-    "--z",      "--freq",     "--report", "--json",   "--check",     "--vswr",  "--match",
+    "--to",       "--zo",     "--output", "--digits", "--freq-unit", "--port",  "--at",
+    "--z",        "--freq",   "--report", "--json",   "--check",     "--vswr",  "--match",
     "--solution", "--series", "--plot",   "--size",   "--log-freq",  "--color", "--admittance",
 };
 
@@ -256,8 +256,7 @@ std::string takeToolOption(std::string_view argument, ToolOptions& options) {
         options.frequency = hertz;
         return "";
     }
-    if (name == "--report" || name == "--json" || name == "--log-freq" ||
-        name == "--admittance") {
+    if (name == "--report" || name == "--json" || name == "--log-freq" || name == "--admittance") {
         bool& flag = name == "--report"     ? options.report
                      : name == "--json"     ? options.json
                      : name == "--log-freq" ? options.logFrequency

@@ -10,8 +10,7 @@ namespace {
 // What is said of a sweep as it is read: the port taken of a two-port file.
 void notePort(std::ostream& err, std::string_view name, const SweepInfo& info) {
     if (info.ports == 2) {
-        err << TOOL_LEAD << name << TOOL_PORT_NOTE_LEAD << info.port << TOOL_PORT_NOTE_TAIL
-            << '\n';
+        err << TOOL_LEAD << name << TOOL_PORT_NOTE_LEAD << info.port << TOOL_PORT_NOTE_TAIL << '\n';
     }
 }
 
@@ -38,9 +37,7 @@ bool readImpedancePoint(const ToolOptions& options,
 
 }  // namespace
 
-size_t sweepCount(const ToolOptions& options) {
-    return options.z ? 1 : options.inputs.size();
-}
+size_t sweepCount(const ToolOptions& options) { return options.z ? 1 : options.inputs.size(); }
 
 std::string sweepName(const ToolOptions& options, size_t index) {
     return options.z ? options.zText : options.inputs[index];

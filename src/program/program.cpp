@@ -1,10 +1,10 @@
 #include "program/program.hpp"
 
+#include "chart/cairo_render.hpp"
 #include "dialogue/dialogue.hpp"
 #include "filetools/file_tools.hpp"
 #include "platform/fresh_pages.hpp"
 #include "plot/plot.hpp"
-#include "chart/cairo_render.hpp"
 #include "program/chart_companion.hpp"
 #include "program/command_line.hpp"
 #include "text/prompts.hpp"

@@ -9,9 +9,7 @@ inline constexpr char CONTROL_Z = 0x1a;
 
 }  // namespace
 
-BlockLines::BlockLines(ReadBlock read) : read_(std::move(read)) {
-    buffer_.resize(2 * BLOCK_SIZE);
-}
+BlockLines::BlockLines(ReadBlock read) : read_(std::move(read)) { buffer_.resize(2 * BLOCK_SIZE); }
 
 bool BlockLines::fill() {
     if (ended_) return false;
@@ -52,8 +50,8 @@ bool BlockLines::next(std::string_view& line) {
             // The last line: without a line end, and without the end marks after it.
             data = buffer_.data();
             size_t length = end_ - start_;
-            while (length > 0 && (data[start_ + length - 1] == CONTROL_Z ||
-                                  data[start_ + length - 1] == '\0')) {
+            while (length > 0 &&
+                   (data[start_ + length - 1] == CONTROL_Z || data[start_ + length - 1] == '\0')) {
                 --length;
             }
             if (length == 0) {

@@ -29,16 +29,16 @@ enum class ReadStatus : int16_t {
     OutsideTable = 6601,      // a data file names values outside the table
     NameTooLong = 6602,       // a "Filename =" answer longer than the 20 characters it is held in
     // A Touchstone file that cannot be read; the report names its line.
-    TouchstoneNoData = 6701,        // no network data at all
-    TouchstoneWord = 6702,          // a word where a number belongs
-    TouchstoneMissingValue = 6703,  // a record (or the option R) without its last value
-    TouchstoneOption = 6704,        // an unknown option word
-    TouchstoneReference = 6705,     // a reference impedance of 0 or below
-    TouchstoneFrequency = 6706,     // frequencies that do not increase in the network data
-    TouchstonePorts = 6707,         // three or more ports
-    TouchstoneRange = 6708,         // a number the table's single precision cannot hold
-    TouchstoneKeyword = 6709,       // a keyword or its value not understood
-    TouchstoneExtraValues = 6710,   // more values on a line than its record holds
+    TouchstoneNoData = 6701,          // no network data at all
+    TouchstoneWord = 6702,            // a word where a number belongs
+    TouchstoneMissingValue = 6703,    // a record (or the option R) without its last value
+    TouchstoneOption = 6704,          // an unknown option word
+    TouchstoneReference = 6705,       // a reference impedance of 0 or below
+    TouchstoneFrequency = 6706,       // frequencies that do not increase in the network data
+    TouchstonePorts = 6707,           // three or more ports
+    TouchstoneRange = 6708,           // a number the table's single precision cannot hold
+    TouchstoneKeyword = 6709,         // a keyword or its value not understood
+    TouchstoneExtraValues = 6710,     // more values on a line than its record holds
     TouchstoneFrequencyCount = 6711,  // [Number of Frequencies] differs from the records held
     TouchstoneDoubleRange = 6712,     // a number beyond the double-precision range
     NoSecondPort = 6713,              // port 2 asked of a file with one port

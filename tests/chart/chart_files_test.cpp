@@ -62,7 +62,7 @@ ChartInput sampleInput(ChartKind kind) {
     input.vswrLimits = {2.0, 3.0};
     input.checks = {{Figure::Vswr, Comparison::AtMost, 2.0, 7.05e6, 7.2e6}};
     const std::vector<PathElement> network = {{MatchPlacement::Series, 25.0},
-                                               {MatchPlacement::Shunt, 0.02}};
+                                              {MatchPlacement::Shunt, 0.02}};
     input.matchPaths = {{"L network", matchPathReflections({25.0, 0.0}, network, 50.0)}};
     input.options.kind = kind;
     input.options.admittanceGrid = true;

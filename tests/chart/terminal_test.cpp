@@ -70,7 +70,7 @@ protected:
         input_.vswrLimits = {2.0};
         input_.checks = {{Figure::Vswr, Comparison::AtMost, 2.0, 7.05e6, 7.2e6}};
         const std::vector<PathElement> network = {{MatchPlacement::Series, 25.0},
-                                                   {MatchPlacement::Shunt, 0.02}};
+                                                  {MatchPlacement::Shunt, 0.02}};
         input_.matchPaths = {{"L network", matchPathReflections({25.0, 0.0}, network, 50.0)}};
         input_.options.kind = std::get<0>(GetParam());
         input_.options.figures = {Figure::Vswr, Figure::Reactance};

@@ -1,7 +1,6 @@
 // Every end of the dialogue closes the data file, which keeps what was written to it: the
 // answer that quits, the end of input at a question that stops the run, the fatal report.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>

@@ -141,8 +141,9 @@ TEST(TouchstoneTable, UnitOfTheTableAndValuesItCannotHold) {
     TouchstoneRecord record;
     ASSERT_EQ(reader.next(record), ReadStatus::Accepted);
     TablePoint point;
-    EXPECT_EQ(tablePointOfRecord(reader.header(), record, Notation::ResistanceReactance, 'G', point),
-              ReadStatus::TouchstoneRange);
+    EXPECT_EQ(
+        tablePointOfRecord(reader.header(), record, Notation::ResistanceReactance, 'G', point),
+        ReadStatus::TouchstoneRange);
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST(CsvRows, FrequencyInTheColumnsUnitAndValuesWithTheDigitsAsked) {
 TEST(TouchstoneWrite, ReadsBackToTheSameReflections) {
     const SweepForm impedance{ValueForm::Impedance, 50.0};
     const std::vector<SweepPoint> points = {
-        {1.8e6, {12.5, -230.0}}, {3.5e6, {50.0, 0.0}},       {7.05e6, {73.1, 42.5}},
+        {1.8e6, {12.5, -230.0}}, {3.5e6, {50.0, 0.0}},      {7.05e6, {73.1, 42.5}},
         {14.2e6, {0.0, 120.0}},  {21.0e6, {2400.0, -3.75}}, {28.5e6, {-60.0, 165.0}},
     };
     MemorySink sink;

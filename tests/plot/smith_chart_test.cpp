@@ -5,10 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <complex>
-
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <memory>
 #include <string>
 #include <vector>

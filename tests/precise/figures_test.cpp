@@ -31,48 +31,72 @@ double expected(Figure figure, Z z, double f, double zo, double named) {
     const Z gn = (z - named) / (z + named);
     const double w = 2.0 * PI * f;
     switch (figure) {
-        case Figure::S11Decibel: return 20.0 * std::log10(std::abs(g50));
-        case Figure::S11Magnitude: return std::abs(g50);
-        case Figure::S11Angle: return degrees(g50);
-        case Figure::ZMagnitude: return std::abs(z);
-        case Figure::ZAngle: return degrees(z);
-        case Figure::YMagnitude: return 1000.0 * std::abs(y);
-        case Figure::YAngle: return degrees(y);
+        case Figure::S11Decibel:
+            return 20.0 * std::log10(std::abs(g50));
+        case Figure::S11Magnitude:
+            return std::abs(g50);
+        case Figure::S11Angle:
+            return degrees(g50);
+        case Figure::ZMagnitude:
+            return std::abs(z);
+        case Figure::ZAngle:
+            return degrees(z);
+        case Figure::YMagnitude:
+            return 1000.0 * std::abs(y);
+        case Figure::YAngle:
+            return degrees(y);
         case Figure::Resistance:
-        case Figure::SeriesR: return z.real();
-        case Figure::Reactance: return z.imag();
-        case Figure::Conductance: return 1000.0 * y.real();
-        case Figure::Susceptance: return 1000.0 * y.imag();
-        case Figure::ParallelR: return z.real() == 0 ? INFINITY : std::norm(z) / z.real();
-        case Figure::ParallelC: return y.imag() / w * 1e12;
-        case Figure::SeriesL: return z.imag() / w * 1e9;
-        case Figure::Vswr50: return (1 + std::abs(g50)) / (1 - std::abs(g50));
-        case Figure::GammaZoMagnitude: return std::abs(gzo);
-        case Figure::GammaZoAngle: return degrees(gzo);
-        case Figure::ReturnLoss: return -20.0 * std::log10(std::abs(gn));
-        case Figure::MismatchLoss: return -10.0 * std::log10(1.0 - std::norm(gn));
-        case Figure::Q: return std::fabs(z.imag()) / z.real();
-        case Figure::Vswr: return (1 + std::abs(gn)) / (1 - std::abs(gn));
-        case Figure::SeriesC: return z.imag() == 0 ? INFINITY : -1.0 / (w * z.imag()) * 1e12;
-        case Figure::ParallelL: return y.imag() == 0 ? INFINITY : -1.0 / (w * y.imag()) * 1e9;
+        case Figure::SeriesR:
+            return z.real();
+        case Figure::Reactance:
+            return z.imag();
+        case Figure::Conductance:
+            return 1000.0 * y.real();
+        case Figure::Susceptance:
+            return 1000.0 * y.imag();
+        case Figure::ParallelR:
+            return z.real() == 0 ? INFINITY : std::norm(z) / z.real();
+        case Figure::ParallelC:
+            return y.imag() / w * 1e12;
+        case Figure::SeriesL:
+            return z.imag() / w * 1e9;
+        case Figure::Vswr50:
+            return (1 + std::abs(g50)) / (1 - std::abs(g50));
+        case Figure::GammaZoMagnitude:
+            return std::abs(gzo);
+        case Figure::GammaZoAngle:
+            return degrees(gzo);
+        case Figure::ReturnLoss:
+            return -20.0 * std::log10(std::abs(gn));
+        case Figure::MismatchLoss:
+            return -10.0 * std::log10(1.0 - std::norm(gn));
+        case Figure::Q:
+            return std::fabs(z.imag()) / z.real();
+        case Figure::Vswr:
+            return (1 + std::abs(gn)) / (1 - std::abs(gn));
+        case Figure::SeriesC:
+            return z.imag() == 0 ? INFINITY : -1.0 / (w * z.imag()) * 1e12;
+        case Figure::ParallelL:
+            return y.imag() == 0 ? INFINITY : -1.0 / (w * y.imag()) * 1e9;
     }
     return NAN;
 }
 
 inline constexpr Figure EVERY_FIGURE[] = {
-    Figure::S11Decibel,  Figure::S11Magnitude, Figure::S11Angle,     Figure::ZMagnitude,
-    Figure::ZAngle,      Figure::YMagnitude,   Figure::YAngle,       Figure::Resistance,
-    Figure::Reactance,   Figure::Conductance,  Figure::Susceptance,  Figure::ParallelR,
-    Figure::ParallelC,   Figure::SeriesR,      Figure::SeriesL,      Figure::Vswr50,
-    Figure::GammaZoMagnitude, Figure::GammaZoAngle, Figure::ReturnLoss, Figure::MismatchLoss,
-    Figure::Q,           Figure::Vswr,         Figure::SeriesC,      Figure::ParallelL,
+    Figure::S11Decibel,  Figure::S11Magnitude,     Figure::S11Angle,
+    Figure::ZMagnitude,  Figure::ZAngle,           Figure::YMagnitude,
+    Figure::YAngle,      Figure::Resistance,       Figure::Reactance,
+    Figure::Conductance, Figure::Susceptance,      Figure::ParallelR,
+    Figure::ParallelC,   Figure::SeriesR,          Figure::SeriesL,
+    Figure::Vswr50,      Figure::GammaZoMagnitude, Figure::GammaZoAngle,
+    Figure::ReturnLoss,  Figure::MismatchLoss,     Figure::Q,
+    Figure::Vswr,        Figure::SeriesC,          Figure::ParallelL,
 };
 
 // Each impedance given in every form the engine holds, every figure against its formula.
 TEST(Figures, EveryFigureOfEveryFormAgainstItsFormula) {
-    const Z impedances[] = {{50, 0},   {30, 40},    {12.5, -230}, {2400, -3.75},
-                            {0.1, 25}, {-60, 165},  {-10, -5},    {75, 1e-3},
-                            {1e5, -3e4}};
+    const Z impedances[] = {{50, 0},    {30, 40},  {12.5, -230}, {2400, -3.75}, {0.1, 25},
+                            {-60, 165}, {-10, -5}, {75, 1e-3},   {1e5, -3e4}};
     const double zo = 75.0;
     const double named = 35.0;
     const double f = 7.1e6;
@@ -89,9 +113,9 @@ TEST(Figures, EveryFigureOfEveryFormAgainstItsFormula) {
         };
         for (const Held& held : forms) {
             for (Figure figure : EVERY_FIGURE) {
-                SCOPED_TRACE(::testing::Message() << "Z " << z << ", form " << int(held.form.form)
-                                                  << " R " << held.form.reference << ", figure "
-                                                  << int(figure));
+                SCOPED_TRACE(::testing::Message()
+                             << "Z " << z << ", form " << int(held.form.form) << " R "
+                             << held.form.reference << ", figure " << int(figure));
                 const double want = expected(figure, z, f, zo, named);
                 const double got =
                     figureValue(figure, held.form, {f, held.value}, FigureReferences{zo, named});
@@ -170,8 +194,8 @@ TEST(Figures, ListsOfCodesAndNames) {
         {"5", {Figure::Resistance, Figure::Reactance}},
         {"5,rl,q", {Figure::Resistance, Figure::Reactance, Figure::ReturnLoss, Figure::Q}},
         {"VSWR, Cs ,lp", {Figure::Vswr, Figure::SeriesC, Figure::ParallelL}},
-        {"10,9", {Figure::GammaZoMagnitude, Figure::GammaZoAngle, Figure::Vswr50,
-                  Figure::S11Angle}},
+        {"10,9",
+         {Figure::GammaZoMagnitude, Figure::GammaZoAngle, Figure::Vswr50, Figure::S11Angle}},
         {"r,x,g,b,rp,cp,rs,ls,z,y,ml",
          {Figure::Resistance, Figure::Reactance, Figure::Conductance, Figure::Susceptance,
           Figure::ParallelR, Figure::ParallelC, Figure::SeriesR, Figure::SeriesL,

@@ -2,10 +2,10 @@
 // values at a frequency, one point without a file, the report, checks and the matching
 // network. Expected values are worked out here from the formulas.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <complex>
+#include <nlohmann/json.hpp>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -80,13 +80,14 @@ std::vector<std::string> lines(const std::string& text) {
 }
 
 TEST(AnalysisTools, DerivedFiguresBesideTheNotations) {
-    const ProgramResult r = runInProcess(
-        {"--z=35-40j", "--freq=7.1M", "--to=rl,ml,q,vswr,cs,lp,5", "--zo=75"}, "");
+    const ProgramResult r =
+        runInProcess({"--z=35-40j", "--freq=7.1M", "--to=rl,ml,q,vswr,cs,lp,5", "--zo=75"}, "");
     ASSERT_EQ(r.code, 0) << r.err;
     const std::vector<std::string> rows = lines(r.out);
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0], "freq_Hz,in_R_ohm,in_X_ohm,RL_Zo75_dB,ML_Zo75_dB,Q,VSWR_Zo75,Cs_pF,Lp_nH,"
-                       "R_ohm,X_ohm");
+    EXPECT_EQ(rows[0],
+              "freq_Hz,in_R_ohm,in_X_ohm,RL_Zo75_dB,ML_Zo75_dB,Q,VSWR_Zo75,Cs_pF,Lp_nH,"
+              "R_ohm,X_ohm");
     const std::vector<double> v = rowNumbers(rows[1]);
     const Z z(35, -40);
     const Z g = (z - 75.0) / (z + 75.0);
@@ -140,8 +141,7 @@ TEST(AnalysisTools, ValuesAtAFrequencyAreInterpolatedInTheReflection) {
     // Outside the file's range: an error naming the frequency, exit 1.
     const ProgramResult outside = runInProcess({"--to=2", "--at=15M,25M", file}, "");
     EXPECT_EQ(outside.code, 1);
-    EXPECT_NE(outside.err.find("25 MHz is outside the sweep (10 MHz to 20 MHz)"),
-              std::string::npos)
+    EXPECT_NE(outside.err.find("25 MHz is outside the sweep (10 MHz to 20 MHz)"), std::string::npos)
         << outside.err;
 }
 
@@ -160,7 +160,7 @@ TEST(AnalysisTools, OnePointWithoutAFile) {
         int code;
     };
     const Refusal refusals[] = {
-        {{"--z=35-40j", "--to=7"}, 2},             // no frequency
+        {{"--z=35-40j", "--to=7"}, 2},               // no frequency
         {{"--z=35-40x", "--freq=1M", "--to=5"}, 2},  // not an impedance
         {{"--z=35-40j", "--freq=1M", "--to=5", "in.s1p"}, 2},
         {{"--freq=1M", "--to=5", "in.s1p"}, 2},
@@ -195,8 +195,8 @@ TEST(AnalysisTools, ReportFindsTheResonanceAndTheBands) {
             const double mid = 0.5 * (from + to);
             const Z z = dipole(mid);
             const double g = std::abs((z - 50.0) / (z + 50.0));
-            ((g > 1.0 / 3.0) == (std::abs((dipole(from) - 50.0) / (dipole(from) + 50.0)) >
-                                 1.0 / 3.0)
+            ((g > 1.0 / 3.0) ==
+                     (std::abs((dipole(from) - 50.0) / (dipole(from) + 50.0)) > 1.0 / 3.0)
                  ? from
                  : to) = mid;
         }
@@ -211,8 +211,8 @@ TEST(AnalysisTools, ReportFindsTheResonanceAndTheBands) {
     EXPECT_NEAR(band["high_Hz"].get<double>(), high, 200.0);
     EXPECT_FALSE(band["low_open"].get<bool>());
     EXPECT_FALSE(band["high_open"].get<bool>());
-    EXPECT_NEAR(band["width_percent"].get<double>(),
-                100.0 * (high - low) / ((high + low) / 2.0), 0.01);
+    EXPECT_NEAR(band["width_percent"].get<double>(), 100.0 * (high - low) / ((high + low) / 2.0),
+                0.01);
     // The text report says the same at a glance.
     const ProgramResult text = sweep.run({"--report"});
     EXPECT_NE(text.out.find("series"), std::string::npos) << text.out;
@@ -227,12 +227,9 @@ TEST(AnalysisTools, ChecksPassFailAndSayWhy) {
         const char* said;
     };
     const Case cases[] = {
-        {"vswr<=2@7.0M:7.2M", 0, "PASS"},
-        {"vswr<=1.1@7.0M:7.2M", 1, "FAIL"},
-        {"rl>=10@7.05M:7.15M", 0, "PASS"},
-        {"r>=59.9@6.5M:7.7M", 0, "PASS"},
-        {"x<=5@7.0M:7.2M", 1, "FAIL"},
-        {"vswr<=2@14M:14.35M", 1, "outside the sweep"},
+        {"vswr<=2@7.0M:7.2M", 0, "PASS"},  {"vswr<=1.1@7.0M:7.2M", 1, "FAIL"},
+        {"rl>=10@7.05M:7.15M", 0, "PASS"}, {"r>=59.9@6.5M:7.7M", 0, "PASS"},
+        {"x<=5@7.0M:7.2M", 1, "FAIL"},     {"vswr<=2@14M:14.35M", 1, "outside the sweep"},
     };
     for (const Case& c : cases) {
         const ProgramResult r = sweep.run({"--check=" + c.check});
@@ -264,8 +261,8 @@ TEST(AnalysisTools, TheMatchingNetworkOfAFileAndOfAPoint) {
     }
     // Through each exact solution the load is matched at F.
     for (int k = 1; k <= int(match["solutions"].size()); ++k) {
-        const ProgramResult through = sweep.run(
-            {"--match=7.1M", "--solution=" + std::to_string(k), "--to=9", "--at=7.1M"});
+        const ProgramResult through =
+            sweep.run({"--match=7.1M", "--solution=" + std::to_string(k), "--to=9", "--at=7.1M"});
         ASSERT_EQ(through.code, 0) << through.err;
         EXPECT_NEAR(rowNumbers(lines(through.out)[1])[3], 1.0, 1e-6) << k;
     }

@@ -117,8 +117,7 @@ TEST(ChartTools, TheTerminalChartFitsItsTerminalInColourOnlyWhenAsked) {
         const ProgramResult coloured = runInProcess({plot, "--color=always", a}, "");
         EXPECT_NE(coloured.out.find("\x1b["), std::string::npos);
         // ASCII where the locale is not UTF-8.
-        const ProgramResult ascii =
-            runInProcess({plot, a}, "", false, TerminalCharacters::Ascii);
+        const ProgramResult ascii = runInProcess({plot, a}, "", false, TerminalCharacters::Ascii);
         EXPECT_TRUE(std::all_of(ascii.out.begin(), ascii.out.end(),
                                 [](char c) { return static_cast<unsigned char>(c) < 128; }));
     }
@@ -128,8 +127,8 @@ TEST(ChartTools, TheTerminalChartFitsItsTerminalInColourOnlyWhenAsked) {
 TEST(ChartTools, TheProgramHandsAChartFileToItsCompanion) {
     TemporaryFolder folder;
     writeAntennas(folder);
-    const ProgramResult r = runBinary(folder.path(), {"--plot=smith", "--output=chart.png", "a.s1p"},
-                                      fs::path());
+    const ProgramResult r =
+        runBinary(folder.path(), {"--plot=smith", "--output=chart.png", "a.s1p"}, fs::path());
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(readFile(folder / "chart.png").rfind("\x89PNG", 0), 0u);
 }

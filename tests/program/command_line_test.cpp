@@ -116,9 +116,8 @@ TEST(CommandLine, AnyOptionOfTheFileToolsMakesARunOfTheFileTools) {
 }
 
 TEST(CommandLine, OptionsOfTheFileTools) {
-    const CommandLine line =
-        parse({"--to=5,rl,q", "--zo=75.5", "--digits=6", "--freq-unit=khz", "--port=2",
-               "--output=-", "two.s2p"});
+    const CommandLine line = parse({"--to=5,rl,q", "--zo=75.5", "--digits=6", "--freq-unit=khz",
+                                    "--port=2", "--output=-", "two.s2p"});
     ASSERT_EQ(line.action, CommandAction::Tools) << line.problem;
     const ToolOptions& o = line.tools;
     EXPECT_EQ(o.figures, (std::vector<Figure>{Figure::Resistance, Figure::Reactance,

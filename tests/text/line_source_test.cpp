@@ -1,14 +1,14 @@
 // Cutting bytes into lines, as a data file is cut: held in memory, or arriving in blocks.
 #include "text/line_source.hpp"
 
-#include "text/block_lines.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "text/block_lines.hpp"
 
 namespace kelmora {
 namespace {
