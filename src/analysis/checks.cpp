@@ -96,20 +96,6 @@ std::string readBand(std::string_view band, Check& check) {
 
 }  // namespace
 
-std::string_view comparisonSymbol(Comparison comparison) {
-    switch (comparison) {
-        case Comparison::AtMost:
-            return "<=";
-        case Comparison::AtLeast:
-            return ">=";
-        case Comparison::Below:
-            return "<";
-        case Comparison::Above:
-            return ">";
-    }
-    return "?";
-}
-
 bool meetsComparison(double value, Comparison comparison, double limit) {
     switch (comparison) {
         case Comparison::AtMost:

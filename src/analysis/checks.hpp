@@ -11,9 +11,6 @@
 
 namespace kelmora {
 
-// "<=", ">=", "<" or ">".
-std::string_view comparisonSymbol(Comparison comparison);
-
 // True when `value` meets the comparison against `limit`; a NaN never does.
 bool meetsComparison(double value, Comparison comparison, double limit);
 

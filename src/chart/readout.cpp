@@ -129,7 +129,7 @@ std::vector<ReadoutBlock> sweepReadout(const ChartInput& input, std::span<const 
     for (const CheckBand& check : input.checks) {
         blocks.push_back(
             {{{"check " + figureName(check.figure, references) + " " +
-                   std::string(comparisonText(check.comparison)) + " " + compactText(check.limit),
+                   std::string(comparisonSymbol(check.comparison)) + " " + compactText(check.limit),
                Ink{InkRole::Limit, 0}},
               {std::string(VALUE_INDENT) + frequencyText(check.lowHz) + " to " +
                    frequencyText(check.highHz),
@@ -138,20 +138,6 @@ std::vector<ReadoutBlock> sweepReadout(const ChartInput& input, std::span<const 
     addLimits(blocks, input, "VSWR limits: ");
     addNotes(blocks, notes);
     return blocks;
-}
-
-std::string_view comparisonText(Comparison comparison) {
-    switch (comparison) {
-        case Comparison::AtMost:
-            return "<=";
-        case Comparison::AtLeast:
-            return ">=";
-        case Comparison::Below:
-            return "<";
-        case Comparison::Above:
-            return ">";
-    }
-    return "";
 }
 
 }  // namespace kelmora

@@ -25,7 +25,4 @@ std::vector<ReadoutBlock> smithReadout(const ChartInput& input,
 std::vector<ReadoutBlock> sweepReadout(const ChartInput& input, std::span<const Figure> figures,
                                        const std::vector<std::string>& notes);
 
-// A comparison as written: "<=", ">=", "<", ">".
-std::string_view comparisonText(Comparison comparison);
-
 }  // namespace kelmora

@@ -222,7 +222,7 @@ void addLimits(std::vector<DrawItem>& items, const Canvas& canvas, const SweepFr
             items.push_back(PolylineItem{{{x0, y}, {x1, y}}, solid});
             items.push_back(TextItem{
                 {x0 + 0.5 * canvas.charWidth, labelY(canvas, frame, y)},
-                std::string(comparisonText(check.comparison)) + " " + compactText(check.limit),
+                std::string(comparisonSymbol(check.comparison)) + " " + compactText(check.limit),
                 TextAlign::Left,
                 ink});
         }

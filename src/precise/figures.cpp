@@ -192,6 +192,20 @@ double figureValue(Figure figure, const SweepForm& form, const SweepPoint& point
     return PointFigures(form, point).value(figure, references);
 }
 
+std::string_view comparisonSymbol(Comparison comparison) {
+    switch (comparison) {
+        case Comparison::AtMost:
+            return "<=";
+        case Comparison::AtLeast:
+            return ">=";
+        case Comparison::Below:
+            return "<";
+        case Comparison::Above:
+            return ">";
+    }
+    return "?";
+}
+
 std::string figureColumnName(Figure figure, const FigureReferences& references) {
     // The named figures say their reference when it is not the usual 50 ohms.
     const std::string named = references.named == DEFAULT_REFERENCE_OHMS

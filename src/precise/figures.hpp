@@ -52,6 +52,9 @@ enum class Comparison : uint8_t {
     Above,    // >
 };
 
+// "<=", ">=", "<" or ">".
+std::string_view comparisonSymbol(Comparison comparison);
+
 // The references a figure may be taken against.
 struct FigureReferences {
     double other = 0.0;                     // Zo of code 10 (--zo); 0 when not given
