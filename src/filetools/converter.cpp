@@ -35,13 +35,23 @@ FigureReferences askedReferences(const ToolOptions& options) {
     return references;
 }
 
-// Writes the rows of a run: CSV, whose columns the first sweep decides, or Touchstone.
+// Points a batch of rows written on another core: enough that handing it over costs little,
+// few enough that the batches in flight stay within a few megabytes.
+inline constexpr size_t ROWS_A_BATCH = 4096;
+
+// Writes the rows of a run: CSV, whose columns the first sweep decides, or Touchstone. Every
+// row goes through the pipeline, written on every core in the order given, whichever sweep
+// and however many inputs it comes from.
 class RowWriter {
 public:
     RowWriter(const ToolOptions& options, ToolOutput& output)
         : options_(options),
           output_(output),
-          touchstone_(endsWithIgnoringCase(options.output, ".s1p")) {}
+          touchstone_(endsWithIgnoringCase(options.output, ".s1p")),
+          pipeline_([this](size_t sweep, const SweepForm& form, std::span<const SweepPoint> points,
+                           std::string& text) { rows(sweep, form, points, text); },
+                    [this](std::string_view text) { output_.putText(text); }, options.rowWorkers,
+                    ROWS_A_BATCH) {}
 
     // Before the first row of a sweep: the header, for the first sweep only.
     void begin(const SweepInfo& info) {
@@ -67,19 +77,13 @@ public:
         putCsvHeader(output_, layout_);
     }
 
-    void row(std::string_view name, const SweepForm& form, const SweepPoint& point) {
-        row(output_, name, form, point);
+    // The row of one point of sweep `sweep` (the index of its input).
+    void row(size_t sweep, const SweepForm& form, const SweepPoint& point) {
+        pipeline_.add(sweep, form, point);
     }
 
-    // The rows of `points` into `text`; only reads the writer, so several threads may.
-    void rows(std::string_view name, const SweepForm& form, std::span<const SweepPoint> points,
-              std::string& text) const {
-        TextLines lines(text);
-        for (const SweepPoint& point : points) row(lines, name, form, point);
-    }
-
-    // Writes rows given in their thousands on every core, in their order.
-    void putText(std::string_view text) { output_.putText(text); }
+    // Puts out every row given so far.
+    void flush() { pipeline_.flush(); }
 
 private:
     // Lines appended to a text, each ended by LF.
@@ -95,12 +99,17 @@ private:
         std::string& text_;
     };
 
-    void row(LineSink& sink, std::string_view name, const SweepForm& form,
-             const SweepPoint& point) const {
-        if (touchstone_) {
-            putTouchstonePoint(sink, layout_.frequencyExponent, options_.digits, form, point);
-        } else {
-            putCsvRow(sink, layout_, name, form, point);
+    // The rows of `points` into `text`; only reads the writer, so several threads may.
+    void rows(size_t sweep, const SweepForm& form, std::span<const SweepPoint> points,
+              std::string& text) const {
+        TextLines lines(text);
+        const std::string name = sweepName(options_, sweep);
+        for (const SweepPoint& point : points) {
+            if (touchstone_) {
+                putTouchstonePoint(lines, layout_.frequencyExponent, options_.digits, form, point);
+            } else {
+                putCsvRow(lines, layout_, name, form, point);
+            }
         }
     }
 
@@ -109,6 +118,7 @@ private:
     bool touchstone_;
     bool headed_ = false;
     CsvLayout layout_;
+    RowPipeline pipeline_;
 };
 
 double analysisReference(const ToolOptions& options) {
@@ -122,12 +132,13 @@ public:
     RowsAtFrequencies(const ToolOptions& options, const SweepForm& form)
         : interpolator_(form, analysisReference(options), options.at) {}
     void add(const SweepPoint& point) { interpolator_.add(point); }
-    bool write(RowWriter& writer, std::string_view name, std::ostream& err) {
+    bool write(RowWriter& writer, size_t sweep, std::string_view name, std::ostream& err) {
         const double first = interpolator_.firstHz();
         const double last = interpolator_.lastHz();
         const std::vector<InterpolatedPoint> answers = interpolator_.finish();
         for (const InterpolatedPoint& answer : answers) {
             if (!answer.inside) {
+                writer.flush();  // the rows before, then the message
                 err << TOOL_LEAD << name << ": " << formatFrequency(answer.point.frequencyHz)
                     << TOOL_OUTSIDE_SWEEP << formatFrequency(first) << " to "
                     << formatFrequency(last) << ")\n";
@@ -135,7 +146,7 @@ public:
             }
         }
         for (const InterpolatedPoint& answer : answers) {
-            writer.row(name, answer.form, answer.point);
+            writer.row(sweep, answer.form, answer.point);
         }
         return true;
     }
@@ -144,28 +155,18 @@ private:
     SweepInterpolator interpolator_;
 };
 
-// Points a batch of rows written on another core: enough that handing it over costs little,
-// few enough that the batches in flight stay within a few megabytes.
-inline constexpr size_t ROWS_A_BATCH = 4096;
-
-// One sweep read point by point: every point a row, written on every core as the input is
-// read (the rows of a point refused on the way are all out before the message), or the rows
-// at --at.
+// One sweep read point by point: every point a row, or the rows at --at. A refusal of the
+// input is said once every row before the refused line is out.
 bool convertStreaming(const ToolOptions& options, const ToolStreams& streams, size_t index,
                       RowWriter& writer) {
-    const std::string name = sweepName(options, index);
     std::optional<RowsAtFrequencies> atFrequencies;
-    RowPipeline pipeline([&](const SweepForm& form, std::span<const SweepPoint> points,
-                             std::string& text) { writer.rows(name, form, points, text); },
-                         [&](std::string_view text) { writer.putText(text); }, options.rowWorkers,
-                         ROWS_A_BATCH);
-    // What is said of the input once its points come goes out after the rows before it.
-    std::ostringstream held;
+    std::ostringstream said;  // what is said of the input, held until its rows are out
     const bool read = readSweep(
-        options, index, streams.in, held,
+        options, index, streams.in, said,
         [&](const SweepInfo& info) {
-            streams.err << held.view();
-            held.str("");
+            // The port taken is said as the reading starts.
+            streams.err << said.view();
+            said.str("");
             writer.begin(info);
             if (!options.at.empty()) atFrequencies.emplace(options, info.form);
         },
@@ -173,18 +174,21 @@ bool convertStreaming(const ToolOptions& options, const ToolStreams& streams, si
             if (atFrequencies) {
                 atFrequencies->add(point);
             } else {
-                pipeline.add(info.form, point);
+                writer.row(index, info.form, point);
             }
         });
-    pipeline.flush();
-    streams.err << held.view();
+    if (!read) writer.flush();
+    streams.err << said.view();
     if (!read) return false;
-    return !atFrequencies || atFrequencies->write(writer, name, streams.err);
+    if (!atFrequencies) return true;
+    const bool inside = atFrequencies->write(writer, index, sweepName(options, index), streams.err);
+    return inside;
 }
 
 // One sweep as the source sees it through solution --solution of its match at --match.
 bool convertThroughSolution(const ToolOptions& options, const ToolStreams& streams, size_t index,
                             RowWriter& writer) {
+    writer.flush();  // the rows before, then whatever is said of this input
     LoadedSweep sweep;
     if (!loadSweep(options, index, streams.in, streams.err, sweep)) return false;
     const SweepMatch matched =
@@ -213,10 +217,10 @@ bool convertThroughSolution(const ToolOptions& options, const ToolStreams& strea
         if (atFrequencies) {
             atFrequencies->add(seen);
         } else {
-            writer.row(sweep.name, through.form, seen);
+            writer.row(index, through.form, seen);
         }
     }
-    return !atFrequencies || atFrequencies->write(writer, sweep.name, streams.err);
+    return !atFrequencies || atFrequencies->write(writer, index, sweep.name, streams.err);
 }
 
 }  // namespace
@@ -233,10 +237,12 @@ int runConversion(const ToolOptions& options, const ToolStreams& streams) {
                                    ? convertThroughSolution(options, streams, i, writer)
                                    : convertStreaming(options, streams, i, writer);
         if (!converted) {
+            writer.flush();
             if (output.toStandardOutput()) output.finish();
             return TOOL_REFUSED;
         }
     }
+    writer.flush();
     if (const int error = output.finish(); error != 0) {
         if (output.toStandardOutput()) {
             streams.err << TOOL_STDOUT_FAILED << '\n';

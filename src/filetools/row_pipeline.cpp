@@ -25,30 +25,32 @@ RowPipeline::~RowPipeline() {
     for (std::thread& worker : workers_) worker.join();
 }
 
-void RowPipeline::add(const SweepForm& form, const SweepPoint& point) {
+void RowPipeline::add(size_t sweep, const SweepForm& form, const SweepPoint& point) {
     Batch* filling = &slot(inFlight_);
-    if (!filling->points.empty() &&
-        (filling->form.form != form.form || filling->form.reference != form.reference)) {
-        submit(false);
+    if (!filling->points.empty() && (filling->sweep != sweep || filling->form.form != form.form ||
+                                     filling->form.reference != form.reference)) {
+        submit();
         filling = &slot(inFlight_);
     }
     if (filling->points.empty()) {
+        filling->sweep = sweep;
         filling->form = form;
         filling->points.reserve(batchPoints_);
     }
     filling->points.push_back(point);
-    if (filling->points.size() >= batchPoints_) submit(true);
+    ++pointsGiven_;
+    if (filling->points.size() >= batchPoints_) submit();
 }
 
 void RowPipeline::flush() {
-    submit(false);
+    submit();
     drain(true);
 }
 
-void RowPipeline::submit(bool full) {
+void RowPipeline::submit() {
     Batch& filling = slot(inFlight_);
     if (filling.points.empty()) return;
-    if (workers_.empty() && (workerCount_ == 0 || !full)) {
+    if (workers_.empty() && (workerCount_ == 0 || pointsGiven_ < batchPoints_)) {
         // Everything before it is out already: no worker has had a batch.
         formatBatch(filling);
         put_(filling.text);
@@ -83,7 +85,7 @@ RowPipeline::Batch* RowPipeline::takeWaiting() {
 
 void RowPipeline::formatBatch(Batch& batch) const {
     batch.text.clear();
-    format_(batch.form, batch.points, batch.text);
+    format_(batch.sweep, batch.form, batch.points, batch.text);
 }
 
 void RowPipeline::work() {

@@ -21,29 +21,31 @@ namespace kelmora {
 
 class RowPipeline {
 public:
-    // Writes the rows of `points` (all of one sweep of `form`) into `text`, each ended by LF.
-    // Called on several threads at once: it must only read what it shares.
-    using Format = std::function<void(const SweepForm& form, std::span<const SweepPoint> points,
-                                      std::string& text)>;
+    // Writes the rows of `points` (all of the sweep numbered `sweep`, of `form`) into `text`,
+    // each ended by LF. Called on several threads at once: it must only read what it shares.
+    using Format = std::function<void(size_t sweep, const SweepForm& form,
+                                      std::span<const SweepPoint> points, std::string& text)>;
     // Takes the text of the batches, in order, on the thread that gives the points.
     using Put = std::function<void(std::string_view text)>;
 
-    // `workers` threads besides this one (started with the first full batch; none writes
-    // every batch on this thread); `batchPoints` points a batch.
+    // `workers` threads besides this one (started once a batch's worth of points has come, so
+    // that a short run starts none; none writes every batch on this thread); `batchPoints`
+    // points a batch.
     RowPipeline(Format format, Put put, unsigned workers, size_t batchPoints);
     RowPipeline(const RowPipeline&) = delete;
     RowPipeline& operator=(const RowPipeline&) = delete;
     ~RowPipeline();
 
-    // One point of a sweep of `form`. A point of another form than the batch's starts a
-    // new batch.
-    void add(const SweepForm& form, const SweepPoint& point);
+    // One point of the sweep numbered `sweep`, of `form`. A point of another sweep or form
+    // than the batch's starts a new batch.
+    void add(size_t sweep, const SweepForm& form, const SweepPoint& point);
     // Puts out the rows of every point given so far.
     void flush();
 
 private:
     enum class State { Filling, Waiting, Taken, Done };
     struct Batch {
+        size_t sweep = 0;
         SweepForm form;
         std::vector<SweepPoint> points;
         std::string text;
@@ -51,9 +53,9 @@ private:
     };
 
     Batch& slot(size_t k) { return slots_[(head_ + k) % slots_.size()]; }
-    // Gives the batch being filled to the threads; one that is not full, while no worker has
-    // started, is written at once on this thread.
-    void submit(bool full);
+    // Gives the batch being filled to the threads; while the points given are fewer than a
+    // batch's, it is written at once on this thread.
+    void submit();
     void startWorkers();
     void work();
     // Under the lock: takes the oldest waiting batch, or returns nullptr.
@@ -67,6 +69,7 @@ private:
     Put put_;
     unsigned workerCount_;
     size_t batchPoints_;
+    size_t pointsGiven_ = 0;
     std::vector<Batch> slots_;
     size_t head_ = 0;      // the oldest batch in flight
     size_t inFlight_ = 0;  // batches given out and not yet put out

@@ -11,12 +11,18 @@
 namespace kelmora {
 namespace {
 
-// A row names the point and its sweep's reference: "frequency@reference".
-void formatRows(const SweepForm& form, std::span<const SweepPoint> points, std::string& text) {
+// A row names the point, its sweep's reference and the sweep: "frequency@reference#sweep".
+void formatRows(size_t sweep, const SweepForm& form, std::span<const SweepPoint> points,
+                std::string& text) {
     for (const SweepPoint& point : points) {
         text += std::to_string(long(point.frequencyHz)) + "@" +
-                std::to_string(long(form.reference)) + "\n";
+                std::to_string(long(form.reference)) + "#" + std::to_string(sweep) + "\n";
     }
+}
+
+std::string rowText(long frequency, long reference, size_t sweep) {
+    return std::to_string(frequency) + "@" + std::to_string(reference) + "#" +
+           std::to_string(sweep) + "\n";
 }
 
 struct PipelineCase {
@@ -33,23 +39,26 @@ TEST_P(RowPipelineOrder, EveryRowOnceInOrder) {
     {
         RowPipeline pipeline(
             formatRows, [&](std::string_view text) { out += text; }, c.workers, c.batchPoints);
-        // Three sweeps of different references one after the other, the middle one short.
-        const int lengths[] = {5000, 3, 7000};
+        // Long sweeps and many short ones (as a run of many small files gives them), of
+        // three references, neighbours sharing a reference or not.
+        std::vector<int> lengths = {5000, 3, 7000};
+        for (int k = 0; k < 60; ++k) lengths.push_back(1 + (k * 37) % 300);
         long frequency = 0;
-        for (int sweep = 0; sweep < 3; ++sweep) {
-            const SweepForm form{ValueForm::Reflection, 50.0 + sweep};
+        for (size_t sweep = 0; sweep < lengths.size(); ++sweep) {
+            const long reference = 50 + long(sweep % 5 / 2);
+            const SweepForm form{ValueForm::Reflection, double(reference)};
             for (int i = 0; i < lengths[sweep]; ++i) {
                 ++frequency;
-                pipeline.add(form, {double(frequency), {0.0, 0.0}});
-                expected += std::to_string(frequency) + "@" + std::to_string(50 + sweep) + "\n";
+                pipeline.add(sweep, form, {double(frequency), {0.0, 0.0}});
+                expected += rowText(frequency, reference, sweep);
             }
         }
         pipeline.flush();
         EXPECT_EQ(out, expected) << "all out after the flush";
         // A flush is not the end: the rows that follow come out after it.
-        pipeline.add({ValueForm::Impedance, 50.0}, {double(++frequency), {1.0, 0.0}});
+        pipeline.add(0, {ValueForm::Impedance, 50.0}, {double(++frequency), {1.0, 0.0}});
         pipeline.flush();
-        expected += std::to_string(frequency) + "@50\n";
+        expected += rowText(frequency, 50, 0);
     }
     EXPECT_EQ(out, expected);
 }
@@ -70,11 +79,11 @@ TEST(RowPipeline, PartialBatchWaitsForTheFlush) {
     {
         RowPipeline pipeline(
             formatRows, [&](std::string_view text) { out += text; }, 2, 10);
-        for (int i = 1; i <= 25; ++i) pipeline.add({}, {double(i), {0.0, 0.0}});
+        for (int i = 1; i <= 25; ++i) pipeline.add(0, {}, {double(i), {0.0, 0.0}});
         pipeline.flush();
-        EXPECT_EQ(out.substr(0, 6), "1@50\n2");
+        EXPECT_EQ(out.substr(0, 8), "1@50#0\n2");
         const size_t before = out.size();
-        for (int i = 26; i <= 28; ++i) pipeline.add({}, {double(i), {0.0, 0.0}});
+        for (int i = 26; i <= 28; ++i) pipeline.add(0, {}, {double(i), {0.0, 0.0}});
         EXPECT_EQ(out.size(), before);
     }
     EXPECT_EQ(out.find("26@"), std::string::npos);

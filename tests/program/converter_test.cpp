@@ -381,9 +381,9 @@ TEST(Converter, TouchstoneOutputAndDigits) {
 }
 
 // The converter has no 100-point limit: every record of the file is a row, in the order of
-// the file, however many batches the rows are written in on the other cores; an input refused
-// near its end to standard output leaves every row before the refused line out, then the
-// message.
+// the file and of the command line, however many batches the rows are written in on the other
+// cores; an input refused near its end to standard output leaves every row before the refused
+// line out, then the message.
 TEST(Converter, TakesEveryPointOfALongFileInOrder) {
     Files files;
     const int count = 30000;
@@ -408,6 +408,36 @@ TEST(Converter, TakesEveryPointOfALongFileInOrder) {
                 << r.err;
         }
     }
+    // Many inputs, short and long, each row naming its file, in the order of the command line;
+    // the refused last one after every row before its refused line.
+    std::vector<std::string> args = {"--to=3"};
+    std::vector<std::string> expected;
+    for (int k = 0; k < 40; ++k) {
+        const std::string name = "short" + std::to_string(k) + ".s1p";
+        std::string text = "# MHZ S MA R 50\n";
+        for (int i = 1; i <= 1 + k * 7; ++i) {
+            text += std::to_string(i) + " 0.5 0\n";
+            expected.push_back(files.path(name) + "," + std::to_string(i) + ",");
+        }
+        files.add(name, text);
+        args.push_back("@" + name);
+    }
+    for (const char* name : {"sweep.s1p", "broken.s1p"}) {
+        args.push_back(std::string("@") + name);
+        for (int i = 1; i <= count; ++i) {
+            expected.push_back(files.path(name) + "," + std::to_string(i) + ",");
+        }
+    }
+    const ProgramResult r = files.run(args);
+    EXPECT_EQ(r.code, 1);
+    const std::vector<std::string> lines = linesOf(r.out);
+    ASSERT_EQ(lines.size(), expected.size() + 1);
+    for (size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_EQ(lines[i + 1].rfind(expected[i], 0), 0u) << lines[i + 1];
+    }
+    EXPECT_NE(r.err.find("broken.s1p:30002: a word where a number belongs (E6702)"),
+              std::string::npos)
+        << r.err;
 }
 
 }  // namespace
