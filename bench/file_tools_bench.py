@@ -121,6 +121,10 @@ def main():
         rows.append(("1 000 files of 201 points, --report --json",
                      f"{wall:.3f} s (CPU {cpu:.3f} s)", "1 s", verdict(wall, 1.0)))
 
+        wall, cpu, _ = measure([binary, "--to=5,8"] + many, out)
+        rows.append(("1 000 files of 201 points, --to=5,8 to one CSV",
+                     f"{wall:.3f} s (CPU {cpu:.3f} s)", "-", ""))
+
         wall, _, _ = measure([binary, "--report", big], out)
         rows.append(("--report, 1 000 000 points", f"{wall:.3f} s", "0.5 s",
                      verdict(wall, 0.5)))
