@@ -7,6 +7,7 @@
 #include "analysis/decimal_text.hpp"
 #include "analysis/frequency_text.hpp"
 #include "analysis/json_number.hpp"
+#include "analysis/report_output.hpp"
 #include "analysis/text_columns.hpp"
 
 namespace kelmora {
@@ -56,10 +57,10 @@ std::vector<LabelledLine> solutionLines(const MatchResult& match, const MatchSol
     lines.push_back({"VSWR", formatSignificant(solution.vswrNearest, VALUE_DIGITS) + " at " +
                                  formatFrequency(match.frequencyHz) + " with the nearest parts"});
     if (band) {
-        const std::string range = *band
-                                      ? formatFrequency((*band)->lowHz, FREQUENCY_DIGITS) + " to " +
-                                            formatFrequency((*band)->highHz, FREQUENCY_DIGITS)
-                                      : std::string("none");
+        const std::string range =
+            *band ? formatFrequency((*band)->lowHz, FREQUENCY_DIGITS) + " to " +
+                        formatFrequency((*band)->highHz, FREQUENCY_DIGITS) + openEdgesText(**band)
+                  : std::string("none");
         lines.push_back({"VSWR <= 2", range});
     }
     return lines;

@@ -62,14 +62,6 @@ std::vector<LabelledLine> resonanceLines(const SweepReport& report) {
     return lines;
 }
 
-// "open below", "open above", "open at both ends" or nothing: the edges at the sweep's ends.
-std::string openEdgesText(const VswrBand& band) {
-    if (band.lowOpen && band.highOpen) return "  open at both ends (the whole sweep)";
-    if (band.lowOpen) return "  open below (starts at the sweep's first point)";
-    if (band.highOpen) return "  open above (ends at the sweep's last point)";
-    return "";
-}
-
 // One line per band of each limit: the range, width and relative width; "none" for a limit
 // without a band.
 std::vector<LabelledLine> bandLines(const SweepReport& report) {
@@ -163,6 +155,13 @@ nlohmann::ordered_json reportsJson(std::span<const FileReport> reports) {
     nlohmann::ordered_json json = nlohmann::ordered_json::array();
     for (const FileReport& entry : reports) json.push_back(reportJson(entry.file, entry.report));
     return json;
+}
+
+std::string openEdgesText(const VswrBand& band) {
+    if (band.lowOpen && band.highOpen) return "  open at both ends (the whole sweep)";
+    if (band.lowOpen) return "  open below (starts at the sweep's first point)";
+    if (band.highOpen) return "  open above (ends at the sweep's last point)";
+    return "";
 }
 
 }  // namespace kelmora

@@ -30,4 +30,9 @@ struct FileReport {
 // The reports on several files: an array of reportJson objects, in order.
 nlohmann::ordered_json reportsJson(std::span<const FileReport> reports);
 
+// What a band's edges at the sweep's ends say ("  open below (starts at the sweep's first
+// point)", "  open above (...)", "  open at both ends (the whole sweep)"); "" for a band
+// whose edges both lie inside the sweep.
+std::string openEdgesText(const VswrBand& band);
+
 }  // namespace kelmora

@@ -266,6 +266,13 @@ TEST(AnalysisTools, TheMatchingNetworkOfAFileAndOfAPoint) {
         ASSERT_EQ(through.code, 0) << through.err;
         EXPECT_NEAR(rowNumbers(lines(through.out)[1])[3], 1.0, 1e-6) << k;
     }
+    // A band through a solution that reaches the end of the sweep says so in the text.
+    const ProgramResult text =
+        runInProcess({"--match=7.1M", KELMORA_TEST_DATA "/../examples/ant.s1p"}, "");
+    ASSERT_EQ(text.code, 0) << text.err;
+    EXPECT_NE(text.out.find("to 7.4 MHz  open above (ends at the sweep's last point)"),
+              std::string::npos)
+        << text.out;
     // A load of negative resistance cannot be matched by a lossless network.
     const ProgramResult refused = runInProcess({"--z=-20+30j", "--match=7.1M"}, "");
     EXPECT_EQ(refused.code, 1);
