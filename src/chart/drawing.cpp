@@ -1,6 +1,7 @@
 #include "chart/drawing.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kelmora {
 namespace {
@@ -48,6 +49,51 @@ Canvas terminalCanvas(int columns, int lines) {
     canvas.dashGap = 2.0;
     canvas.textCells = true;
     return canvas;
+}
+
+LabelPlacer::Box LabelPlacer::boxAt(Point at, std::string_view text) const {
+    size_t characters = 0;
+    for (char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    const double half = 0.5 * canvas_.lineHeight;
+    return {at.x, at.y - half, at.x + double(characters) * canvas_.charWidth, at.y + half};
+}
+
+bool LabelPlacer::free(const Box& box) const {
+    for (const Box& other : placed_) {
+        if (box.left < other.right && other.left < box.right && box.top < other.bottom &&
+            other.top < box.bottom) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Point LabelPlacer::place(Point mark, Point above, Point below, std::string_view text) {
+    // The nearest other mark within three lines decides the side.
+    const double near = 3.0 * canvas_.lineHeight;
+    double nearest = near;
+    bool otherAbove = false;
+    for (const Point& other : marks_) {
+        const double distance = std::hypot(other.x - mark.x, other.y - mark.y);
+        if (distance > 0.0 && distance < nearest) {
+            nearest = distance;
+            otherAbove = other.y < mark.y;
+        }
+    }
+    const Point wanted = otherAbove ? below : above;
+    // Then down a line, up a line, down two, up two, ...: the nearest free place.
+    constexpr int MOST_LINES = 4;
+    Point at = wanted;
+    for (int step = 0; step <= 2 * MOST_LINES; ++step) {
+        const int lines = (step + 1) / 2 * (step % 2 == 1 ? 1 : -1);
+        const Point tried{wanted.x, wanted.y + double(lines) * canvas_.lineHeight};
+        if (free(boxAt(tried, text))) {
+            at = tried;
+            break;
+        }
+    }
+    placed_.push_back(boxAt(at, text));
+    return at;
 }
 
 }  // namespace kelmora

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -118,6 +119,32 @@ struct TextItem {
 };
 
 using DrawItem = std::variant<PolylineItem, ArcItem, BoxItem, MarkItem, TextItem>;
+
+// Places the labels of marks so that none covers another and each reads as its own mark's.
+// A label goes above its mark, or below it when the nearest other mark close by lies above;
+// when its box (its characters' estimated width, a line high) would overlap a label placed
+// before, it moves a line further down or up, the nearest free place first, and stays where
+// it was wanted when no place within a few lines is free.
+class LabelPlacer {
+public:
+    explicit LabelPlacer(const Canvas& canvas) : canvas_(canvas) {}
+    // A mark that labels are to keep clear of: every mark, before any label is placed.
+    void addMark(Point at) { marks_.push_back(at); }
+    // The place of a left-aligned label of `text` for the mark at `mark`, with its middle
+    // height at `above` or at `below`.
+    Point place(Point mark, Point above, Point below, std::string_view text);
+
+private:
+    struct Box {
+        double left, top, right, bottom;
+    };
+    Box boxAt(Point at, std::string_view text) const;
+    bool free(const Box& box) const;
+
+    Canvas canvas_;
+    std::vector<Point> marks_;
+    std::vector<Box> placed_;
+};
 
 // One line of the readout, in the ink it is written in.
 struct TextLine {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "chart/chart_layout.hpp"
@@ -166,19 +167,27 @@ void addTraces(std::vector<DrawItem>& items, const SmithFrame& frame, const Canv
 // Appends the caller's markers, each labelled.
 void addMarkers(std::vector<DrawItem>& items, const SmithFrame& frame, const Canvas& canvas,
                 const ChartInput& input) {
+    LabelPlacer labels(canvas);
+    std::vector<std::optional<Point>> places;
     for (const ChartMarker& marker : input.markers) {
+        places.emplace_back();
         if (marker.trace >= input.traces.size()) continue;
         const Complex g =
             reflectionOf(input.traces[marker.trace].form, marker.point.value, input.zo);
         const Ink ink{InkRole::Marker, uint8_t(marker.trace)};
         addMark(items, frame, g, MarkShape::Diamond, canvas.markSize * 1.2, ink);
         if (!std::isfinite(std::abs(g)) || std::abs(g) > frame.extent) continue;
-        const Point at = smithPoint(frame, g);
-        items.push_back(
-            TextItem{{at.x + canvas.markSize + canvas.charWidth, at.y - 0.6 * canvas.lineHeight},
-                     marker.label,
-                     TextAlign::Left,
-                     Ink{InkRole::Text, 0}});
+        places.back() = smithPoint(frame, g);
+        labels.addMark(*places.back());
+    }
+    for (size_t i = 0; i < input.markers.size(); ++i) {
+        if (!places[i]) continue;
+        const Point at = *places[i];
+        const double x = at.x + canvas.markSize + canvas.charWidth;
+        const double offset = 0.6 * canvas.lineHeight;
+        const std::string& label = input.markers[i].label;
+        items.push_back(TextItem{labels.place(at, {x, at.y - offset}, {x, at.y + offset}, label),
+                                 label, TextAlign::Left, Ink{InkRole::Text, 0}});
     }
 }
 

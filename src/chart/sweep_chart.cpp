@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "chart/chart_layout.hpp"
@@ -258,30 +259,39 @@ void addTraces(std::vector<DrawItem>& items, const Canvas& canvas, const SweepFr
     }
 }
 
-// Appends the markers on each figure, labelled once.
+// Appends the markers on each figure, each labelled once, at its first figure.
 void addMarkers(std::vector<DrawItem>& items, const Canvas& canvas, const SweepFrame& frame,
                 const ChartInput& input, const SweepData& data) {
+    LabelPlacer labels(canvas);
+    std::vector<std::optional<Point>> labelled;  // the mark each marker's label goes with
     for (const ChartMarker& marker : input.markers) {
+        labelled.emplace_back();
         if (marker.trace >= input.traces.size()) continue;
         if (!placeable(marker.point.frequencyHz, frame.logarithmic)) continue;
         const double x = sweepX(frame, marker.point.frequencyHz);
-        bool labelled = false;
         for (size_t k = 0; k < data.figures.size(); ++k) {
             const double value = markerValue(input, data, marker, k);
             if (!std::isfinite(value)) continue;
-            const double y = sweepY(frame, value, onRight(data, k));
-            items.push_back(MarkItem{{x, y},
-                                     MarkShape::Diamond,
-                                     canvas.markSize * 1.2,
+            const Point at{x, sweepY(frame, value, onRight(data, k))};
+            items.push_back(MarkItem{at, MarkShape::Diamond, canvas.markSize * 1.2,
                                      Ink{InkRole::Marker, uint8_t(marker.trace)}});
-            if (labelled) continue;
-            labelled = true;
-            items.push_back(
-                TextItem{{x + canvas.markSize + 0.5 * canvas.charWidth, labelY(canvas, frame, y)},
-                         marker.label,
-                         TextAlign::Left,
-                         Ink{InkRole::Text, 0}});
+            labels.addMark(at);
+            if (!labelled.back()) labelled.back() = at;
         }
+    }
+    const double offset = canvas.textCells ? canvas.lineHeight : 0.6 * canvas.lineHeight;
+    for (size_t i = 0; i < input.markers.size(); ++i) {
+        if (!labelled[i]) continue;
+        const Point at = *labelled[i];
+        const double x = at.x + canvas.markSize + 0.5 * canvas.charWidth;
+        const Point above{x, labelY(canvas, frame, at.y)};
+        // Below, unless that leaves the plot.
+        const Point below{x, at.y + offset + 0.5 * canvas.lineHeight > frame.top + frame.height
+                                 ? above.y
+                                 : at.y + offset};
+        const std::string& label = input.markers[i].label;
+        items.push_back(TextItem{labels.place(at, above, below, label), label, TextAlign::Left,
+                                 Ink{InkRole::Text, 0}});
     }
 }
 
