@@ -22,7 +22,7 @@ bool fitsFloat(double value) { return std::fabs(value) <= double(FLT_MAX); }
 }  // namespace
 
 char tableUnitOfFile(const TouchstoneHeader& header, double highestFrequencyHz) {
-    if (header.hertzPerUnit == 1e9) return 'G';
+    if (header.unitExponent == 9) return 'G';
     // The table's frequency field (fixed 9, 3 decimals) writes a frequency too wide for it as
     // asterisks: such a file's table takes GHz.
     char field[MAX_FIELD_WIDTH];

@@ -10,13 +10,6 @@
 namespace kelmora {
 namespace {
 
-int exponentOfHertzPerUnit(double hertzPerUnit) {
-    if (hertzPerUnit == 1.0) return 0;
-    if (hertzPerUnit == 1e3) return 3;
-    if (hertzPerUnit == 1e6) return 6;
-    return 9;
-}
-
 // A Touchstone file's records at the port read.
 class TouchstoneSource final : public SweepSource {
 public:
@@ -33,7 +26,7 @@ public:
         }
         info_.form = touchstoneForm(header, port_);
         info_.inputNotation = touchstoneNotation(header);
-        info_.unitExponent = exponentOfHertzPerUnit(header.hertzPerUnit);
+        info_.unitExponent = header.unitExponent;
         info_.title = std::string(withoutTrailingBlanks(
             std::string_view(header.title.data(), size_t(header.titleLength))));
         info_.ports = header.ports;

@@ -7,15 +7,14 @@
 #include <cstring>
 
 #include "text/number_text.hpp"
+#include "text/powers_of_ten.hpp"
 
 namespace kelmora {
 namespace {
 
-inline constexpr double POWERS_OF_TEN[10] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-
 // The frequency in the unit of 10^exponent hertz, correctly rounded.
 double frequencyInUnit(double hertz, int exponent) {
-    return exponent == 0 ? hertz : hertz / POWERS_OF_TEN[exponent];
+    return exponent == 0 ? hertz : hertz / EXACT_POWERS_OF_TEN[exponent];
 }
 
 // A row of numbers built in place: NUMBER_TEXT_CAPACITY and a separator for each. A value

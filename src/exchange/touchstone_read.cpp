@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "text/double_reading.hpp"
+#include "text/powers_of_ten.hpp"
 #include "text/text_words.hpp"
 
 namespace kelmora {
@@ -59,11 +60,6 @@ ReadStatus readNumber(std::string_view word, double& value) {
     return ReadStatus::Accepted;
 }
 
-// 10^k for 0 <= k <= 22, all exact in double precision.
-inline constexpr double EXACT_POWERS[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 // The plain decimal of a word ("-7.05", "100.000002", no exponent) times 10^power, when its
 // digits make a whole number below 2^53 and the power of ten left is at most 22 either way:
 // both are then exact doubles and their one product or quotient is the correctly rounded
@@ -88,10 +84,12 @@ std::optional<double> exactlyScaled(std::string_view word, int power) {
     }
     if (count == 0) return std::nullopt;
     const int exponent = power - decimals;
-    if (exponent < -22 || exponent > 22) return std::nullopt;
+    if (exponent < -MAX_EXACT_POWER_OF_TEN || exponent > MAX_EXACT_POWER_OF_TEN) {
+        return std::nullopt;
+    }
     const double whole = double(digits);
-    const double value =
-        exponent >= 0 ? whole * EXACT_POWERS[exponent] : whole / EXACT_POWERS[-exponent];
+    const double value = exponent >= 0 ? whole * EXACT_POWERS_OF_TEN[exponent]
+                                       : whole / EXACT_POWERS_OF_TEN[-exponent];
     return word[0] == '-' ? -value : value;
 }
 
@@ -197,14 +195,12 @@ ReadStatus TouchstoneReader::readOptionLine(std::string_view text) {
     for (std::string_view word = nextWord(text); !word.empty(); word = nextWord(text)) {
         static constexpr struct {
             std::string_view word;
-            double hertz;
             int exponent;
-        } UNITS[] = {{"HZ", 1.0, 0}, {"KHZ", 1e3, 3}, {"MHZ", 1e6, 6}, {"GHZ", 1e9, 9}};
+        } UNITS[] = {{"HZ", 0}, {"KHZ", 3}, {"MHZ", 6}, {"GHZ", 9}};
         bool known = false;
         for (const auto& unit : UNITS) {
             if (equalsIgnoringCase(word, unit.word)) {
-                header_.hertzPerUnit = unit.hertz;
-                unitExponent_ = unit.exponent;
+                header_.unitExponent = unit.exponent;
                 known = true;
             }
         }
@@ -374,7 +370,8 @@ ReadStatus TouchstoneReader::takeNumbers(std::string_view text, TouchstoneRecord
         }
         if (valuesTaken_ == 0) {
             recordLine_ = line;
-            frequencyHz_ = unitExponent_ == 0 ? value : scaledNumber(word, unitExponent_);
+            frequencyHz_ =
+                header_.unitExponent == 0 ? value : scaledNumber(word, header_.unitExponent);
             if (!std::isfinite(frequencyHz_)) {
                 return fail(ReadStatus::TouchstoneDoubleRange, line);
             }

@@ -17,7 +17,7 @@ enum class TouchstoneFormat : uint8_t { DecibelAngle, MagnitudeAngle, RealImagin
 
 // What the option line, the keywords and the comments say.
 struct TouchstoneHeader {
-    double hertzPerUnit = 1e9;  // the frequency unit: 1, 1e3, 1e6 or 1e9
+    int unitExponent = 9;  // the frequency unit as a power of ten: 0 Hz, 3 kHz, 6 MHz, 9 GHz
     TouchstoneParameter parameter = TouchstoneParameter::S;
     TouchstoneFormat format = TouchstoneFormat::MagnitudeAngle;
     std::array<double, 2> reference = {50.0, 50.0};  // ohms, port 1 and port 2
@@ -92,7 +92,6 @@ private:
     double values_[9] = {};     // its values: the frequency, then the pairs
     double frequencyHz_ = 0.0;  // the frequency of the record being gathered, in hertz
     double lastFrequencyHz_ = 0.0;
-    int unitExponent_ = 9;  // the frequency unit as a power of ten (GHz by default)
 };
 
 // The whole file read once before any of it is used: how the reading ended (EndOfInput for

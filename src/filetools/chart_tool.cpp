@@ -103,7 +103,7 @@ void addMatchPaths(const LoadedSweep& sweep, double zo, const ToolOptions& optio
 // Everything the chart shows.
 ChartInput chartInput(const ToolOptions& options, const std::vector<LoadedSweep>& sweeps) {
     ChartInput input;
-    const double zo = options.zo.value_or(DEFAULT_REFERENCE_OHMS);
+    const double zo = analysisReference(options);
     input.zo = zo;
     input.vswrLimits = options.vswrLimits;
     for (const Check& check : options.checks) {
@@ -120,7 +120,7 @@ ChartInput chartInput(const ToolOptions& options, const std::vector<LoadedSweep>
     ChartOptions& chart = input.options;
     chart.kind = options.plot == "smith" ? ChartKind::Smith : ChartKind::Sweep;
     chart.figures = options.plotFigures;
-    chart.references = {zo, zo};
+    chart.references = figureReferences(options);
     chart.admittanceGrid = options.admittanceGrid;
     chart.logFrequency = options.logFrequency;
     if (options.size) {

@@ -1,10 +1,10 @@
 // The converter reads each input as its bytes arrive and writes its rows in batches of
 // thousands on every core, in the order of the points: its memory does not grow with the
 // input. Rows go to standard output as they come (an input refused on the way ends the run
-// after every row before the refused line), or
-// to a new file that is put in place only when every input was read whole. Rows at asked
-// frequencies (--at) are interpolated in the same pass; the sweep through a matching network
-// (--solution) is the one conversion that reads its input whole first.
+// after every row before the refused line), or to a new file that is put in place only when
+// every input was read whole. Rows at asked frequencies (--at) are interpolated in the same
+// pass; the sweep through a matching network (--solution) is the one conversion that reads
+// its input whole first.
 #include "filetools/converter.hpp"
 
 #include <span>
@@ -23,17 +23,6 @@
 
 namespace kelmora {
 namespace {
-
-// The references of the figures asked for: code 10 against --zo, rl, ml and vswr against
-// --zo or 50 ohms.
-FigureReferences askedReferences(const ToolOptions& options) {
-    FigureReferences references;
-    if (options.zo) {
-        references.other = *options.zo;
-        references.named = *options.zo;
-    }
-    return references;
-}
 
 // Points a batch of rows written on another core: enough that handing it over costs little,
 // few enough that the batches in flight stay within a few megabytes.
@@ -73,7 +62,7 @@ public:
             const auto pair = notationFigures(info.inputNotation);
             addSweepColumns(layout_.columns, {pair[0], pair[1]}, own, "in_");
         }
-        addSweepColumns(layout_.columns, options_.figures, askedReferences(options_));
+        addSweepColumns(layout_.columns, options_.figures, figureReferences(options_));
         putCsvHeader(output_, layout_);
     }
 
@@ -120,10 +109,6 @@ private:
     CsvLayout layout_;
     RowPipeline pipeline_;
 };
-
-double analysisReference(const ToolOptions& options) {
-    return options.zo.value_or(DEFAULT_REFERENCE_OHMS);
-}
 
 // The rows at the asked frequencies of a sweep given point by point. Returns false, with the
 // message, when one lies outside the sweep.
@@ -177,12 +162,14 @@ bool convertStreaming(const ToolOptions& options, const ToolStreams& streams, si
                 writer.row(index, info.form, point);
             }
         });
-    if (!read) writer.flush();
+    if (!read) {
+        writer.flush();
+        streams.err << said.view();
+        return false;
+    }
     streams.err << said.view();
-    if (!read) return false;
-    if (!atFrequencies) return true;
-    const bool inside = atFrequencies->write(writer, index, sweepName(options, index), streams.err);
-    return inside;
+    return !atFrequencies ||
+           atFrequencies->write(writer, index, sweepName(options, index), streams.err);
 }
 
 // One sweep as the source sees it through solution --solution of its match at --match.

@@ -27,19 +27,26 @@ int forEachInputInOrder(size_t count, const std::function<InputOutcome(size_t)>&
     std::mutex mutex;
     std::condition_variable finished;
     std::atomic<size_t> next{0};
-    const auto worker = [&] {
-        for (size_t i; (i = next.fetch_add(1)) < count;) {
-            InputOutcome outcome = work(i);
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                outcomes[i] = std::move(outcome);
-                done[i] = 1;
-            }
-            finished.notify_all();
+    // Works on the next input not taken; false when none is left.
+    const auto workOnNext = [&] {
+        const size_t i = next.fetch_add(1);
+        if (i >= count) return false;
+        InputOutcome outcome = work(i);
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            outcomes[i] = std::move(outcome);
+            done[i] = 1;
         }
+        finished.notify_all();
+        return true;
     };
     std::vector<std::thread> pool;
-    for (size_t t = 1; t < threads; ++t) pool.emplace_back(worker);
+    for (size_t t = 1; t < threads; ++t) {
+        pool.emplace_back([&] {
+            while (workOnNext()) {
+            }
+        });
+    }
     // This thread works too, and writes the outcomes in order whenever the next is done.
     int code = 0;
     size_t written = 0;
@@ -57,15 +64,7 @@ int forEachInputInOrder(size_t count, const std::function<InputOutcome(size_t)>&
             ++written;
         }
     };
-    for (size_t i; (i = next.fetch_add(1)) < count;) {
-        InputOutcome outcome = work(i);
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            outcomes[i] = std::move(outcome);
-            done[i] = 1;
-        }
-        writeReady();
-    }
+    while (workOnNext()) writeReady();
     while (written < count) {
         {
             std::unique_lock<std::mutex> lock(mutex);

@@ -20,16 +20,6 @@ namespace {
 
 inline constexpr int JSON_INDENT = 2;
 
-double analysisReference(const ToolOptions& options) {
-    return options.zo.value_or(DEFAULT_REFERENCE_OHMS);
-}
-
-// The figures of the checks: rl, ml and vswr against --zo or 50 ohms.
-FigureReferences checkReferences(const ToolOptions& options) {
-    const double z0 = analysisReference(options);
-    return {z0, z0};
-}
-
 // The checks of one input as JSON, beside its report.
 nlohmann::ordered_json checksJson(const ToolOptions& options,
                                   const std::vector<CheckResult>& results) {
@@ -61,7 +51,7 @@ InputOutcome reportInput(const ToolOptions& options, const ToolStreams& streams,
         options, index, streams.in, err,
         [&](const SweepInfo& info) {
             reporter.emplace(info.form, analysisReference(options), limits);
-            evaluator.emplace(info.form, checkReferences(options), options.checks);
+            evaluator.emplace(info.form, figureReferences(options), options.checks);
         },
         [&](const SweepInfo&, const SweepPoint& point) {
             reporter->add(point);

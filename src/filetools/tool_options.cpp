@@ -118,14 +118,6 @@ std::string takeSize(std::string_view text, ToolOptions& options) {
     return "";
 }
 
-// Options without a value: refused when given one.
-bool takeFlag(std::string_view name, bool hasValue, bool& flag) {
-    if (hasValue) return false;
-    flag = true;
-    (void)name;
-    return true;
-}
-
 // Whether a figure is taken against --zo.
 bool usesReference(Figure figure) {
     switch (figure) {
@@ -261,9 +253,8 @@ std::string takeToolOption(std::string_view argument, ToolOptions& options) {
                      : name == "--json"     ? options.json
                      : name == "--log-freq" ? options.logFrequency
                                             : options.admittanceGrid;
-        if (!takeFlag(name, value.has_value(), flag)) {
-            return problem(name, TOOL_TAKES_NO_VALUE);
-        }
+        if (value) return problem(name, TOOL_TAKES_NO_VALUE);
+        flag = true;
         return "";
     }
     if (name == "--check") {
@@ -312,6 +303,14 @@ ToolAction toolAction(const ToolOptions& options) {
     if (options.match && !options.solution) return ToolAction::Match;
     if (options.report || !options.checks.empty()) return ToolAction::Report;
     return ToolAction::Convert;
+}
+
+double analysisReference(const ToolOptions& options) {
+    return options.zo.value_or(DEFAULT_REFERENCE_OHMS);
+}
+
+FigureReferences figureReferences(const ToolOptions& options) {
+    return {options.zo.value_or(0.0), analysisReference(options)};
 }
 
 bool chartToFile(const ToolOptions& options) {

@@ -70,6 +70,14 @@ std::string takeToolOption(std::string_view argument, ToolOptions& options);
 // What the options ask for.
 ToolAction toolAction(const ToolOptions& options);
 
+// The reference of the named figures (rl, ml, vswr), the report, the checks, the match and
+// the Smith chart: --zo, or 50 ohms.
+double analysisReference(const ToolOptions& options);
+
+// The references of the figures asked for: code 10 against --zo (0 when it is not given,
+// which the option checks refuse for code 10), the named figures against analysisReference.
+FigureReferences figureReferences(const ToolOptions& options);
+
 // Whether the chart goes to a file (PNG, SVG or PDF) rather than to the terminal.
 bool chartToFile(const ToolOptions& options);
 

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "text/digit_words.hpp"
+#include "text/powers_of_ten.hpp"
 
 namespace kelmora {
 namespace {
@@ -48,37 +49,6 @@ struct Digits {
 // Stores the sixteen characters of `text` at `out`.
 inline void storeSixteen(char* out, unsigned __int128 text) { std::memcpy(out, &text, 16); }
 
-// 10^k for 0 <= k <= 22, all exact in double precision.
-inline constexpr double EXACT_POWERS[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// 10^k for 0 <= k <= 16 as whole numbers.
-inline constexpr uint64_t WHOLE_POWERS[17] = {1ULL,
-                                              10ULL,
-                                              100ULL,
-                                              1000ULL,
-                                              10000ULL,
-                                              100000ULL,
-                                              1000000ULL,
-                                              10000000ULL,
-                                              100000000ULL,
-                                              1000000000ULL,
-                                              10000000000ULL,
-                                              100000000000ULL,
-                                              1000000000000ULL,
-                                              10000000000000ULL,
-                                              100000000000000ULL,
-                                              1000000000000000ULL,
-                                              10000000000000000ULL};
-
-// 10^k for -22 <= k <= 22, correctly rounded (exact from 10^0 up).
-inline constexpr double POWERS_NEAR_ONE[45] = {
-    1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11,
-    1e-10, 1e-9,  1e-8,  1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,
-    1e2,   1e3,   1e4,   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,  1e11,  1e12,  1e13,
-    1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,  1e22};
-
 // The magnitude scaled to `keep` integer digits for the exponent given, rounded as the exact
 // binary value rounds: the product or quotient by an exact power of ten is correctly rounded,
 // so it lies within half of its binary unit of the exact one, and when its fraction is not
@@ -86,9 +56,9 @@ inline constexpr double POWERS_NEAR_ONE[45] = {
 // is not exact or the fraction cannot decide.
 bool roundScaled(double magnitude, int keep, int exponent, uint64_t& rounded) {
     const int scale = keep - 1 - exponent;
-    if (scale < -22 || scale > 22) return false;
-    const double scaled =
-        scale >= 0 ? magnitude * EXACT_POWERS[scale] : magnitude / EXACT_POWERS[-scale];
+    if (scale < -MAX_EXACT_POWER_OF_TEN || scale > MAX_EXACT_POWER_OF_TEN) return false;
+    const double scaled = scale >= 0 ? magnitude * EXACT_POWERS_OF_TEN[scale]
+                                     : magnitude / EXACT_POWERS_OF_TEN[-scale];
     if (!(scaled < 1e17)) return false;
     // scaled is positive and below 2^63: the cut is the floor, in one signed conversion.
     const auto whole = int64_t(scaled);
@@ -111,10 +81,10 @@ bool roundedDigits(double magnitude, int keep, Digits& d) {
     const int binaryExponent = int(std::bit_cast<uint64_t>(magnitude) >> 52) - 1023;
     int exponent = (binaryExponent * 78913) >> 18;  // floor(binaryExponent x log10(2))
     if (exponent >= -23 && exponent < 22) {
-        exponent += magnitude >= POWERS_NEAR_ONE[exponent + 23] ? 1 : 0;
+        exponent += magnitude >= POWERS_OF_TEN[exponent + 1 + 22] ? 1 : 0;
     }
-    const uint64_t lowest = WHOLE_POWERS[keep - 1];
-    const uint64_t limit = WHOLE_POWERS[keep];
+    const uint64_t lowest = WHOLE_POWERS_OF_TEN[keep - 1];
+    const uint64_t limit = WHOLE_POWERS_OF_TEN[keep];
     uint64_t rounded = 0;
     for (int attempt = 0;; ++attempt) {
         if (!roundScaled(magnitude, keep, exponent, rounded)) return false;
@@ -128,7 +98,7 @@ bool roundedDigits(double magnitude, int keep, Digits& d) {
     }
     // The digits moved to the front of sixteen (rounded x 10^(16 - keep) < 10^16), written a
     // word at a time; the trailing zeros counted as the zero bytes at the word's top end.
-    const uint64_t front = rounded * WHOLE_POWERS[16 - keep];
+    const uint64_t front = rounded * WHOLE_POWERS_OF_TEN[16 - keep];
     const uint64_t first = eightDigits(uint32_t(front / 100000000));
     const uint64_t last = eightDigits(uint32_t(front % 100000000));
     d.text = first | (static_cast<unsigned __int128>(last) << 64);

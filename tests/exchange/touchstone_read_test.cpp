@@ -46,28 +46,28 @@ TEST(TouchstoneRead, OptionWordsInAnyCaseAndOrderEachDefaulting) {
     using F = TouchstoneFormat;
     struct Case {
         const char* text;
-        double hertz;
+        int unitExponent;
         P parameter;
         F format;
         double reference;
     };
     const Case cases[] = {
-        {"1 0.5 0\n", 1e9, P::S, F::MagnitudeAngle, 50.0},  // no option line at all
-        {"#\n1 0.5 0\n", 1e9, P::S, F::MagnitudeAngle, 50.0},
-        {"# hz\n1 0.5 0\n", 1.0, P::S, F::MagnitudeAngle, 50.0},
-        {"# KHz y\n1 0.5 0\n", 1e3, P::Y, F::MagnitudeAngle, 50.0},
-        {"# MHZ Z RI\n1 0.5 0\n", 1e6, P::Z, F::RealImaginary, 50.0},
-        {"#r 75 db\tGHz\n1 0.5 0\n", 1e9, P::S, F::DecibelAngle, 75.0},
-        {"# R 1e2 ma s mhz\n1 0.5 0\n", 1e6, P::S, F::MagnitudeAngle, 100.0},
+        {"1 0.5 0\n", 9, P::S, F::MagnitudeAngle, 50.0},  // no option line at all
+        {"#\n1 0.5 0\n", 9, P::S, F::MagnitudeAngle, 50.0},
+        {"# hz\n1 0.5 0\n", 0, P::S, F::MagnitudeAngle, 50.0},
+        {"# KHz y\n1 0.5 0\n", 3, P::Y, F::MagnitudeAngle, 50.0},
+        {"# MHZ Z RI\n1 0.5 0\n", 6, P::Z, F::RealImaginary, 50.0},
+        {"#r 75 db\tGHz\n1 0.5 0\n", 9, P::S, F::DecibelAngle, 75.0},
+        {"# R 1e2 ma s mhz\n1 0.5 0\n", 6, P::S, F::MagnitudeAngle, 100.0},
         // Only the first option line counts, even a second one holding nonsense.
-        {"# MHZ Y\n# GHZ Z R 75 NONSENSE\n1 0.5 0\n", 1e6, P::Y, F::MagnitudeAngle, 50.0},
+        {"# MHZ Y\n# GHZ Z R 75 NONSENSE\n1 0.5 0\n", 6, P::Y, F::MagnitudeAngle, 50.0},
         // What follows "!" on the option line is a comment.
-        {"# MHZ ! Z RI\n1 0.5 0\n", 1e6, P::S, F::MagnitudeAngle, 50.0},
+        {"# MHZ ! Z RI\n1 0.5 0\n", 6, P::S, F::MagnitudeAngle, 50.0},
     };
     for (const Case& c : cases) {
         const ReadResult r = readAll(c.text);
         ASSERT_EQ(r.status, ReadStatus::EndOfInput) << c.text;
-        EXPECT_EQ(r.header.hertzPerUnit, c.hertz) << c.text;
+        EXPECT_EQ(r.header.unitExponent, c.unitExponent) << c.text;
         EXPECT_EQ(r.header.parameter, c.parameter) << c.text;
         EXPECT_EQ(r.header.format, c.format) << c.text;
         EXPECT_EQ(r.header.reference[0], c.reference) << c.text;
@@ -111,7 +111,7 @@ TEST(TouchstoneRead, ByteOrderMarkBeforeTheFirstLine) {
     const ReadResult r = readAll(text);
     EXPECT_EQ(r.status, ReadStatus::EndOfInput);
     EXPECT_EQ(titleOf(r.header), "title");
-    EXPECT_EQ(r.header.hertzPerUnit, 1e6);
+    EXPECT_EQ(r.header.unitExponent, 6);
 }
 
 TEST(TouchstoneRead, TitleIsCutToEightyCharacters) {
