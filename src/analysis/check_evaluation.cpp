@@ -17,8 +17,21 @@ CheckEvaluator::CheckEvaluator(const SweepForm& form, const FigureReferences& re
       firstHz_(NAN),
       lastHz_(NAN) {}
 
-void CheckEvaluator::consider(Progress& progress, const Check& check, double value,
+namespace {
+
+// The value a check compares: the figure's, but the VSWR of a point that reflects more than
+// it receives (|G| above 1, whose formula gives a negative ratio) is infinite, as the report's
+// bands take it, and never within a limit.
+double comparedValue(Figure figure, double value) {
+    const bool vswr = figure == Figure::Vswr || figure == Figure::Vswr50;
+    return vswr && value < 0.0 ? INFINITY : value;
+}
+
+}  // namespace
+
+void CheckEvaluator::consider(Progress& progress, const Check& check, double raw,
                               double frequencyHz) {
+    const double value = comparedValue(check.figure, raw);
     if (!meetsComparison(value, check.comparison, check.limit)) progress.met = false;
     CheckResult& result = progress.result;
     // A NaN is the worst value of all; the first of equally bad values stays.
@@ -43,6 +56,7 @@ void CheckEvaluator::considerEdge(Progress& progress, const Check& check,
 void CheckEvaluator::add(const SweepPoint& point) {
     const double frequency = point.frequencyHz;
     const SweepPoint reflection = reflectionPoint(form_, point, references_.named);
+    PointFigures figures(form_, point);
     for (size_t i = 0; i < checks_.size(); ++i) {
         const Check& check = checks_[i];
         Progress& progress = progress_[i];
@@ -55,8 +69,7 @@ void CheckEvaluator::add(const SweepPoint& point) {
             progress.lowReached = true;
         }
         if (check.lowHz <= frequency && frequency <= check.highHz) {
-            consider(progress, check, figureValue(check.figure, form_, point, references_),
-                     frequency);
+            consider(progress, check, figures.value(check.figure, references_), frequency);
         }
         const bool highBetween =
             havePrevious_ && previous_.frequencyHz < check.highHz && check.highHz < frequency;

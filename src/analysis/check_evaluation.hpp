@@ -46,8 +46,9 @@ private:
         bool met = true;
         CheckResult result;
     };
-    // Compares one value at `frequencyHz` and keeps it when it is the worst so far.
-    void consider(Progress& progress, const Check& check, double value, double frequencyHz);
+    // Compares the figure's value `raw` at `frequencyHz` and keeps it when it is the worst so
+    // far.
+    void consider(Progress& progress, const Check& check, double raw, double frequencyHz);
     // Compares the value at a band edge between the previous point and `reflection`.
     void considerEdge(Progress& progress, const Check& check, const SweepPoint& reflection,
                       double edgeHz);

@@ -8,13 +8,13 @@
 #include "analysis/decimal_text.hpp"
 #include "analysis/frequency_text.hpp"
 #include "analysis/text_columns.hpp"
+#include "text/number_text.hpp"
 
 namespace kelmora {
 namespace {
 
 // Significant digits of a worst value, unless more are needed to show its side of the limit.
 inline constexpr int VALUE_DIGITS = 6;
-inline constexpr int MOST_DIGITS = 17;
 
 // `value` with the fewest digits from VALUE_DIGITS on whose reading meets the comparison
 // exactly when the value does, so that a failing value never reads as passing.
@@ -24,7 +24,7 @@ std::string valueAgainstLimit(double value, const Check& check) {
         const std::string text = formatSignificant(value, digits);
         double shown = 0.0;
         std::from_chars(text.data(), text.data() + text.size(), shown);
-        if (digits == MOST_DIGITS || !std::isfinite(value) ||
+        if (digits == MAX_SIGNIFICANT_DIGITS || !std::isfinite(value) ||
             meetsComparison(shown, check.comparison, check.limit) == meets) {
             return text;
         }

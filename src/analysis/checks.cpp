@@ -6,19 +6,13 @@
 
 #include "analysis/decimal_text.hpp"
 #include "analysis/frequency_text.hpp"
+#include "text/text_words.hpp"
 
 namespace kelmora {
 namespace {
 
 // How a check is written, for the messages.
 inline constexpr std::string_view CHECK_FORM = "FIGURE OP LIMIT @ F1:F2, e.g. vswr<=2@14M:14.35M";
-
-// `text` without the blanks and tabs at its ends.
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    return text;
-}
 
 // `text` in single quotes.
 std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
@@ -57,13 +51,13 @@ std::optional<double> limitValue(std::string_view text) {
 std::string readCondition(std::string_view condition, Check& check) {
     const size_t symbol = condition.find_first_of("<>");
     if (symbol == std::string_view::npos) return "no comparison (<=, >=, < or >) before '@'";
-    const std::string_view name = trimmed(condition.substr(0, symbol));
+    const std::string_view name = withoutSpaces(condition.substr(0, symbol));
     if (name.empty()) return "no figure before the comparison";
     const std::optional<Figure> figure = figureOfName(name);
     if (!figure)
         return "unknown figure " + quoted(name) + " (a figure name such as vswr, rl, r or x)";
     const auto comparison = comparisonAt(condition.substr(symbol));
-    const std::string_view limitText = trimmed(condition.substr(symbol + comparison->second));
+    const std::string_view limitText = withoutSpaces(condition.substr(symbol + comparison->second));
     if (limitText.empty()) return "no limit after the comparison";
     const std::optional<double> limit = limitValue(limitText);
     if (!limit) return "the limit " + quoted(limitText) + " is not a number";
@@ -79,8 +73,8 @@ std::string readBand(std::string_view band, Check& check) {
     if (colon == std::string_view::npos || band.find(':', colon + 1) != std::string_view::npos) {
         return "the band " + quoted(band) + " is not two frequencies separated by one ':'";
     }
-    const std::string_view lowText = trimmed(band.substr(0, colon));
-    const std::string_view highText = trimmed(band.substr(colon + 1));
+    const std::string_view lowText = withoutSpaces(band.substr(0, colon));
+    const std::string_view highText = withoutSpaces(band.substr(colon + 1));
     const FrequencyReading low = parseFrequency(lowText);
     if (!low.ok()) return frequencyErrorMessage(low.error, lowText);
     const FrequencyReading high = parseFrequency(highText);
@@ -116,7 +110,7 @@ bool meetsLess(double value, double other, Comparison comparison) {
 }
 
 CheckReading parseCheck(std::string_view text) {
-    const std::string_view expression = trimmed(text);
+    const std::string_view expression = withoutSpaces(text);
     if (expression.empty()) {
         return {std::nullopt, "the check is empty (" + std::string(CHECK_FORM) + ")"};
     }
@@ -130,7 +124,7 @@ CheckReading parseCheck(std::string_view text) {
     Check check;
     check.expression = expression;
     std::string problem = readCondition(expression.substr(0, at), check);
-    if (problem.empty()) problem = readBand(trimmed(expression.substr(at + 1)), check);
+    if (problem.empty()) problem = readBand(withoutSpaces(expression.substr(at + 1)), check);
     if (!problem.empty()) return refused(expression, problem);
     return {std::move(check), ""};
 }

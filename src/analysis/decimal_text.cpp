@@ -102,7 +102,7 @@ DecimalString shortestDigits(double value) {
 
 DecimalString roundedDigits(double value, int significant) {
     char text[NUMBER_BUFFER];
-    const int precision = std::clamp(significant, 1, 17) - 1;
+    const int precision = std::clamp(significant, 1, MAX_SIGNIFICANT_DIGITS) - 1;
     const auto end =
         std::to_chars(text, text + NUMBER_BUFFER, value, std::chars_format::scientific, precision);
     return digitsOfScientific(std::string_view(text, size_t(end.ptr - text)));
@@ -119,7 +119,8 @@ std::string fixedText(const DecimalString& decimal, int unitExponent) {
 
 std::string formatSignificant(double value, int significant) {
     char text[NUMBER_TEXT_CAPACITY];
-    return std::string(text, writeSignificant(text, value, std::clamp(significant, 1, 17)));
+    return std::string(
+        text, writeSignificant(text, value, std::clamp(significant, 1, MAX_SIGNIFICANT_DIGITS)));
 }
 
 }  // namespace kelmora

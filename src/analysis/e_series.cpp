@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analysis/decimal_text.hpp"
+#include "text/text_words.hpp"
 
 namespace kelmora {
 namespace {
@@ -70,10 +71,7 @@ std::string_view eSeriesName(ESeries series) {
 std::optional<ESeries> eSeriesOfName(std::string_view name) {
     for (ESeries series : {ESeries::E12, ESeries::E24, ESeries::E48, ESeries::E96}) {
         const std::string_view known = eSeriesName(series);
-        if (name.size() == known.size() && (name[0] == 'E' || name[0] == 'e') &&
-            name.substr(1) == known.substr(1)) {
-            return series;
-        }
+        if (equalsIgnoringCase(name, known)) return series;
     }
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "analysis/decimal_text.hpp"
+#include "text/text_words.hpp"
 
 namespace kelmora {
 namespace {
@@ -28,23 +29,6 @@ inline constexpr std::array<FrequencyUnit, 4> WRITTEN_UNITS = {{
 inline constexpr int LOWEST_FIXED_EXPONENT = -3;
 inline constexpr int HIGHEST_FIXED_EXPONENT = 14;
 
-// The lower-case form of an ASCII letter; other characters unchanged.
-char lowered(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-
-// True when `text` is `word` (lower case) in any case.
-bool equalsAnyCase(std::string_view text, std::string_view word) {
-    if (text.size() != word.size()) return false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (lowered(text[i]) != word[i]) return false;
-    }
-    return true;
-}
-
-// True when `text` starts with `word` (lower case) in any case.
-bool startsWithAnyCase(std::string_view text, std::string_view word) {
-    return text.size() >= word.size() && equalsAnyCase(text.substr(0, word.size()), word);
-}
-
 // The unit written after a number: its power of ten, or why it is not a unit.
 struct UnitReading {
     FrequencyError error = FrequencyError::None;
@@ -53,9 +37,9 @@ struct UnitReading {
 
 // The power of ten of the unit text `unit` (empty for bare hertz), or the error it gives.
 UnitReading unitExponent(std::string_view unit) {
-    if (unit.empty() || equalsAnyCase(unit, "hz")) return {FrequencyError::None, 0};
+    if (unit.empty() || equalsIgnoringCase(unit, "hz")) return {FrequencyError::None, 0};
     const std::string_view after = unit.substr(1);
-    if (!after.empty() && !equalsAnyCase(after, "hz")) return {FrequencyError::UnknownUnit, 0};
+    if (!after.empty() && !equalsIgnoringCase(after, "hz")) return {FrequencyError::UnknownUnit, 0};
     switch (unit.front()) {
         case 'k':
         case 'K':
@@ -111,7 +95,7 @@ FrequencyReading parseFrequency(std::string_view text) {
         const bool number = scanUnsignedDecimal(text.substr(1)).length > 0;
         return {number ? FrequencyError::Negative : FrequencyError::NotANumber, 0.0};
     }
-    if (startsWithAnyCase(text, "inf") || startsWithAnyCase(text, "nan")) {
+    if (startsWithIgnoringCase(text, "inf") || startsWithIgnoringCase(text, "nan")) {
         return {FrequencyError::NotFinite, 0.0};
     }
     const ScannedDecimal number = scanUnsignedDecimal(text);

@@ -98,6 +98,9 @@ std::vector<MatchSolution> seriesFirstNetworks(Complex load, double zo, double w
     return networks;
 }
 
+// Impedances in ohms, as a load and what a network shows are.
+inline constexpr SweepForm IMPEDANCE_FORM{ValueForm::Impedance, DEFAULT_REFERENCE_OHMS};
+
 // Why `load` at `frequencyHz` against `zo` cannot be given solutions, or Solved.
 MatchStatus statusOf(Complex load, double frequencyHz, double zo) {
     if (!(frequencyHz > 0.0) || !std::isfinite(frequencyHz)) {
@@ -107,7 +110,7 @@ MatchStatus statusOf(Complex load, double frequencyHz, double zo) {
     if (!std::isfinite(load.real()) || !std::isfinite(load.imag()) || !(load.real() > 0.0)) {
         return MatchStatus::LoadNotPassive;
     }
-    if (std::abs((load - zo) / (load + zo)) < MATCHED_REFLECTION) {
+    if (std::abs(reflectionOf(IMPEDANCE_FORM, load, zo)) < MATCHED_REFLECTION) {
         return MatchStatus::AlreadyMatched;
     }
     return MatchStatus::Solved;
@@ -158,7 +161,7 @@ MatchResult matchLoad(Complex load, double frequencyHz, double zo, ESeries serie
             element.nearest = nearestESeriesValue(element.value, series);
         }
         const Complex seen = inputImpedance(candidate, load, frequencyHz, true);
-        candidate.vswrNearest = vswrOfMagnitude(std::abs((seen - zo) / (seen + zo)));
+        candidate.vswrNearest = vswrOfMagnitude(std::abs(reflectionOf(IMPEDANCE_FORM, seen, zo)));
         result.solutions.push_back(std::move(candidate));
     }
     return result;

@@ -7,6 +7,7 @@
 #include "analysis/decimal_text.hpp"
 #include "analysis/frequency_text.hpp"
 #include "analysis/json_number.hpp"
+#include "analysis/matching_sweep.hpp"
 #include "analysis/report_output.hpp"
 #include "analysis/text_columns.hpp"
 
@@ -61,7 +62,7 @@ std::vector<LabelledLine> solutionLines(const MatchResult& match, const MatchSol
             *band ? formatFrequency((*band)->lowHz, FREQUENCY_DIGITS) + " to " +
                         formatFrequency((*band)->highHz, FREQUENCY_DIGITS) + openEdgesText(**band)
                   : std::string("none");
-        lines.push_back({"VSWR <= 2", range});
+        lines.push_back({limitLabel(MATCH_BAND_VSWR), range});
     }
     return lines;
 }

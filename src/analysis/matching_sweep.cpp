@@ -9,10 +9,8 @@
 namespace kelmora {
 namespace {
 
-// The VSWR sample of impedance `seen` at `frequencyHz` against `zo`.
-VswrSample sampleOf(double frequencyHz, Complex seen, double zo) {
-    return {frequencyHz, std::abs((seen - zo) / (seen + zo))};
-}
+// What a network shows: impedances in ohms.
+inline constexpr SweepForm SEEN_FORM{ValueForm::Impedance, DEFAULT_REFERENCE_OHMS};
 
 }  // namespace
 
@@ -28,7 +26,7 @@ std::vector<double> vswrThroughSolution(const MatchSolution& solution, const Swe
     vswr.reserve(points.size());
     for (const SweepPoint& point : points) {
         const SweepPoint seen = pointThroughSolution(solution, form, point);
-        vswr.push_back(vswrOfMagnitude(sampleOf(seen.frequencyHz, seen.value, zo).magnitude));
+        vswr.push_back(vswrOfMagnitude(vswrSample(SEEN_FORM, seen, zo).magnitude));
     }
     return vswr;
 }
@@ -40,7 +38,7 @@ std::optional<VswrBand> bandAroundFrequency(const MatchSolution& solution, const
     // finder; the band running when that point is taken is the one around it.
     VswrBandFinder finder(MATCH_BAND_VSWR);
     const VswrSample matched =
-        sampleOf(frequencyHz, inputImpedance(solution, load, frequencyHz), zo);
+        vswrSample(SEEN_FORM, {frequencyHz, inputImpedance(solution, load, frequencyHz)}, zo);
     bool placed = false;
     bool running = false;
     for (const SweepPoint& point : points) {
@@ -51,8 +49,7 @@ std::optional<VswrBand> bandAroundFrequency(const MatchSolution& solution, const
             if (!running) return std::nullopt;
         }
         const SweepPoint seen = pointThroughSolution(solution, form, point);
-        const std::optional<VswrBand> ended =
-            finder.add(sampleOf(seen.frequencyHz, seen.value, zo));
+        const std::optional<VswrBand> ended = finder.add(vswrSample(SEEN_FORM, seen, zo));
         if (running && ended) return ended;
     }
     if (!placed) {

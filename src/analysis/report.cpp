@@ -1,18 +1,27 @@
 // The report on one sweep, gathered in one pass.
 #include "analysis/report.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace kelmora {
 
 SweepReporter::SweepReporter(const SweepForm& form, double z0, std::span<const double> limits)
-    : form_(form), bandsByLimit_(limits.size()) {
+    : form_(form) {
     report_.referenceOhms = z0;
     report_.lowestHz = NAN;
     report_.highestHz = NAN;
-    report_.limits.assign(limits.begin(), limits.end());
-    for (double limit : limits) bandFinders_.emplace_back(limit);
+    // A limit given twice has its bands once.
+    for (double limit : limits) {
+        if (std::find(report_.limits.begin(), report_.limits.end(), limit) !=
+            report_.limits.end()) {
+            continue;
+        }
+        report_.limits.push_back(limit);
+        bandFinders_.emplace_back(limit);
+    }
+    bandsByLimit_.resize(bandFinders_.size());
 }
 
 void SweepReporter::add(const SweepPoint& point) {

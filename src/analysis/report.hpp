@@ -33,7 +33,8 @@ struct SweepReport {
     double highestHz = 0.0;                  // NaN for a sweep without points
     std::optional<MinimumVswr> minimumVswr;  // none when no point has a VSWR (all NaN)
     std::vector<Resonance> resonances;       // lowest first
-    std::vector<double> limits;              // the VSWR limits of the bands, in the order given
+    std::vector<double> limits;              // the VSWR limits of the bands, in the order given,
+                                             // each once
     std::vector<VswrBand> bands;             // limit by limit as given, each lowest first
 };
 

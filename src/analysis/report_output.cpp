@@ -24,7 +24,11 @@ std::string frequencyText(double hertz) { return formatFrequency(hertz, FREQUENC
 std::string ohmsText(double ohms) { return formatSignificant(ohms, VALUE_DIGITS) + " ohm"; }
 
 // "VSWR <= 2": the label of a limit's bands.
+}  // namespace
+
 std::string limitLabel(double limit) { return "VSWR <= " + formatSignificant(limit, 6); }
+
+namespace {
 
 // The line of the points: their number, frequency range and the reference.
 LabelledLine pointsLine(const SweepReport& report) {

@@ -30,6 +30,9 @@ struct FileReport {
 // The reports on several files: an array of reportJson objects, in order.
 nlohmann::ordered_json reportsJson(std::span<const FileReport> reports);
 
+// "VSWR <= L", the label of a VSWR limit's bands.
+std::string limitLabel(double limit);
+
 // What a band's edges at the sweep's ends say ("  open below (starts at the sweep's first
 // point)", "  open above (...)", "  open at both ends (the whole sweep)"); "" for a band
 // whose edges both lie inside the sweep.

@@ -9,11 +9,6 @@ VswrSample vswrSample(const SweepForm& form, const SweepPoint& point, double z0)
     return {point.frequencyHz, std::abs(reflectionOf(form, point.value, z0))};
 }
 
-double vswrOfMagnitude(double magnitude) {
-    if (magnitude >= 1.0) return INFINITY;
-    return (1.0 + magnitude) / (1.0 - magnitude);
-}
-
 bool withinVswrLimit(double magnitude, double limit) {
     return magnitude < 1.0 && vswrOfMagnitude(magnitude) <= limit;
 }

@@ -15,10 +15,6 @@ struct VswrSample {
 // The sample of a point of a sweep of `form`: |G| against `z0` ohms.
 VswrSample vswrSample(const SweepForm& form, const SweepPoint& point, double z0);
 
-// (1 + m)/(1 - m) for |G| = m below 1; infinity for m of 1 or more (the standing wave has no
-// bound); NaN for NaN.
-double vswrOfMagnitude(double magnitude);
-
 // True when |G| = m is below 1 and its VSWR at most `limit`; never for NaN.
 bool withinVswrLimit(double magnitude, double limit);
 

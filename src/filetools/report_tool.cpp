@@ -14,6 +14,7 @@
 #include "analysis/report_output.hpp"
 #include "filetools/inputs_in_order.hpp"
 #include "filetools/tool_sweeps.hpp"
+#include "text/tool_texts.hpp"
 
 namespace kelmora {
 namespace {
@@ -50,29 +51,33 @@ InputOutcome reportInput(const ToolOptions& options, const ToolStreams& streams,
     const bool read = readSweep(
         options, index, streams.in, err,
         [&](const SweepInfo& info) {
-            reporter.emplace(info.form, analysisReference(options), limits);
-            evaluator.emplace(info.form, figureReferences(options), options.checks);
+            // Only what is asked: the report, the checks, or both (the report's JSON holds
+            // the checks).
+            if (options.report) reporter.emplace(info.form, analysisReference(options), limits);
+            if (!options.checks.empty()) {
+                evaluator.emplace(info.form, figureReferences(options), options.checks);
+            }
         },
         [&](const SweepInfo&, const SweepPoint& point) {
-            reporter->add(point);
-            evaluator->add(point);
+            if (reporter) reporter->add(point);
+            if (evaluator) evaluator->add(point);
         });
     outcome.err = err.str();
     if (!read) {
         outcome.code = 1;
         return outcome;
     }
-    const SweepReport report = reporter->finish();
-    const std::vector<CheckResult> results = evaluator->finish();
+    const std::vector<CheckResult> results =
+        evaluator ? evaluator->finish() : std::vector<CheckResult>();
     outcome.code = allChecksPass(results) ? 0 : 1;
-    if (options.json) {
-        nlohmann::ordered_json json = reportJson(name, report);
-        if (!options.checks.empty()) json["checks"] = checksJson(options, results);
+    if (options.json) {  // only beside --report
+        nlohmann::ordered_json json = reportJson(name, reporter->finish());
+        if (evaluator) json["checks"] = checksJson(options, results);
         outcome.out = json.dump(JSON_INDENT);
         return outcome;
     }
-    if (options.report) {
-        outcome.out = reportText(name, report);
+    if (reporter) {
+        outcome.out = reportText(name, reporter->finish());
     } else if (sweepCount(options) > 1) {
         outcome.out = name + "\n";
     }
@@ -101,7 +106,7 @@ InputOutcome matchInput(const ToolOptions& options, const ToolStreams& streams, 
     }
     const MatchResult& match = matched.match;
     if (match.status != MatchStatus::Solved && match.status != MatchStatus::AlreadyMatched) {
-        err << "kelmora: " << sweep.name << ": " << matchStatusMessage(match) << '\n';
+        err << TOOL_LEAD << sweep.name << ": " << matchStatusMessage(match) << '\n';
         outcome.code = 1;
     }
     outcome.err = err.str();
@@ -119,15 +124,16 @@ int writeInOrder(const ToolOptions& options, const ToolStreams& streams,
                  const std::function<InputOutcome(size_t)>& work) {
     const size_t count = sweepCount(options);
     if (options.json) streams.out << "[\n";
-    const int code = forEachInputInOrder(count, work, [&](size_t i, const InputOutcome& outcome) {
+    bool wroteAny = false;  // an input refused gives nothing to separate
+    const int code = forEachInputInOrder(count, work, [&](size_t, const InputOutcome& outcome) {
         if (!outcome.out.empty()) {
-            if (options.json) {
-                streams.out << (i > 0 ? ",\n" : "") << outcome.out;
-            } else {
-                streams.out << (i > 0 && !options.checks.empty() && options.report ? "\n" : "")
-                            << (i > 0 && options.report && options.checks.empty() ? "\n" : "")
-                            << outcome.out;
+            if (wroteAny && options.json) {
+                streams.out << ",\n";
+            } else if (wroteAny && options.report) {
+                streams.out << "\n";
             }
+            streams.out << outcome.out;
+            wroteAny = true;
         }
         streams.out.flush();
         streams.err << outcome.err;

@@ -78,11 +78,12 @@ void pointLines(TextColumn& column, const RunState& run, const PointTable& table
     char m[NUMBER_TEXT];
     char s[NUMBER_TEXT];
     formatRatio(m, magnitude, 3);
-    if (magnitude == 1.0) {
+    const double vswr = vswrOfMagnitude(magnitude);
+    if (std::isinf(vswr)) {
         std::snprintf(s, sizeof s, "%.*s", int(SMITH_INFINITE_VSWR.size()),
                       SMITH_INFINITE_VSWR.data());
     } else {
-        formatRatio(s, (1.0 + magnitude) / (1.0 - magnitude), 2);
+        formatRatio(s, vswr, 2);
     }
     std::snprintf(line, sizeof line, SMITH_MATCH, m, s);
     column.line(line);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "text/text_words.hpp"
+
 namespace kelmora {
 namespace {
 
@@ -77,12 +79,6 @@ std::array<Figure, 2> notationFigures(Notation notation) {
 }
 
 namespace {
-
-std::string_view trimmedItem(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    return text;
-}
 
 // Ohms as a name part: the shortest digits, "p" for the decimal point ("75", "50p5").
 std::string ohmsInName(double ohms) {
@@ -303,13 +299,7 @@ std::string_view figureUnit(Figure figure) {
 
 std::optional<Figure> figureOfName(std::string_view name) {
     for (const NamedFigure& named : FIGURE_NAMES) {
-        if (named.name.size() != name.size()) continue;
-        bool same = true;
-        for (size_t i = 0; i < name.size() && same; ++i) {
-            const char c = name[i] >= 'A' && name[i] <= 'Z' ? char(name[i] - 'A' + 'a') : name[i];
-            same = c == named.name[i];
-        }
-        if (same) return named.figure;
+        if (equalsIgnoringCase(name, named.name)) return named.figure;
     }
     return std::nullopt;
 }
@@ -318,7 +308,7 @@ std::optional<std::vector<Figure>> parseFigureList(std::string_view text) {
     std::vector<Figure> figures;
     for (;;) {
         const size_t comma = text.find(',');
-        const std::string_view item = trimmedItem(text.substr(0, comma));
+        const std::string_view item = withoutSpaces(text.substr(0, comma));
         int code = 0;
         const auto result = std::from_chars(item.data(), item.data() + item.size(), code);
         if (!item.empty() && result.ec == std::errc() && result.ptr == item.data() + item.size()) {

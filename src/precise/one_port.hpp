@@ -50,6 +50,10 @@ Complex impedanceOf(const SweepForm& form, Complex value);
 // impedance. G = -1 exactly is the short circuit: (inf, nan).
 Complex admittanceOf(const SweepForm& form, Complex value);
 
+// The VSWR of |G| = m as a reading shows it: (1 + m)/(1 - m) below 1; infinity for m of 1 or
+// more (the standing wave has no bound; the formula would give a negative ratio); NaN for NaN.
+double vswrOfMagnitude(double magnitude);
+
 // The angle of a complex number in degrees, within (-180, 180]: -180 (a negative real part
 // with an imaginary part of minus zero) is given as 180.
 double angleDegrees(Complex value);

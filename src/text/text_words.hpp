@@ -30,6 +30,18 @@ inline bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// Whether the text starts with `start`, the case of ASCII letters ignored.
+inline bool startsWithIgnoringCase(std::string_view text, std::string_view start) {
+    return text.size() >= start.size() && equalsIgnoringCase(text.substr(0, start.size()), start);
+}
+
+// The text without the blanks and tabs at either end (of an item of a list the user typed).
+inline std::string_view withoutSpaces(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
 // Whether the text ends in `ending`, the case of ASCII letters ignored.
 inline bool endsWithIgnoringCase(std::string_view text, std::string_view ending) {
     return text.size() >= ending.size() &&

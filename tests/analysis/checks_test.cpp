@@ -198,6 +198,19 @@ TEST(CheckEvaluation, NamedFiguresAndEdgesUseTheNamedReference) {
     EXPECT_NEAR(at50[1].worstValue, -20.0 * std::log10(25.0 / 125.0), 1e-12);
 }
 
+// A point that reflects more than it receives (|G| above 1, R below 0) has no finite VSWR:
+// never within a VSWR limit, and the worst value, as the report's bands take it.
+TEST(CheckEvaluation, APointOfNegativeResistanceIsNeverWithinAVswrLimit) {
+    const std::vector<SweepPoint> sweep = {
+        {1e6, {50.0, 0.0}}, {2e6, {-5000.0, 0.0}}, {3e6, {50.0, 0.0}}};
+    const Check checks[] = {checkOf("vswr<=2@1M:3M"), checkOf("vswr<=2@2M:2M")};
+    for (const CheckResult& result : evaluateChecks(IMPEDANCE, sweep, {}, checks)) {
+        EXPECT_FALSE(result.pass);
+        EXPECT_TRUE(std::isinf(result.worstValue) && result.worstValue > 0.0);
+        EXPECT_EQ(result.worstHz, 2e6);
+    }
+}
+
 TEST(CheckEvaluation, StreamingPointByPoint) {
     CheckEvaluator evaluator(IMPEDANCE, {}, {checkOf("r>=35@2M:5M"), checkOf("r>=0@5M:7M")});
     for (const SweepPoint& point : SWEEP) evaluator.add(point);

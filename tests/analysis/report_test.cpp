@@ -59,6 +59,16 @@ TEST(Report, BandsOfEachLimitInTheOrderGiven) {
     EXPECT_DOUBLE_EQ(report.bands[1].highHz, 3e6 + 1e6 * fraction);
 }
 
+// A limit given twice has its bands once.
+TEST(Report, ALimitGivenTwiceCountsOnce) {
+    const double limits[] = {1.5, 3.0, 1.5};
+    const SweepReport report = reportSweep(IMPEDANCE, SWEEP, 50.0, limits);
+    EXPECT_EQ(report.limits, (std::vector<double>{1.5, 3.0}));
+    ASSERT_EQ(report.bands.size(), 2u);
+    EXPECT_EQ(report.bands[0].limit, 1.5);
+    EXPECT_EQ(report.bands[1].limit, 3.0);
+}
+
 TEST(Report, TheReferenceIsTheAnalysisReference) {
     // Against 100 ohms the last point's VSWR is lowest.
     const SweepReport report = reportSweep(IMPEDANCE, SWEEP, 100.0);
@@ -90,7 +100,7 @@ TEST(Report, SweepsWithoutPointsOrWithoutAVswr) {
     EXPECT_FALSE(reportSweep(IMPEDANCE, valueless, 50.0).minimumVswr.has_value());
 }
 
-TEST(Report, StreamingGivesTheSameAsTheWholeSweep) {
+TEST(Report, AnAdmittanceSweepGivenPointByPoint) {
     // Points given one by one to the reporter of an admittance sweep.
     const SweepForm admittance{ValueForm::Admittance, 50.0};
     std::vector<SweepPoint> sweep;

@@ -314,5 +314,16 @@ TEST(SmithText, LongTitleWrapsAndExtremeValuesStayReadable) {
     EXPECT_EQ(chart.textRow(11), "  1.23e+05 - j2000 Ohm");
 }
 
+// A point of negative resistance reflects more than it receives: its |S11| is above 1 (or
+// infinite at -50 ohms) and its standing wave has no finite ratio.
+TEST(SmithText, NegativeResistanceHasNoFiniteVswr) {
+    Chart chart({{100.0f, -100.0f, 0.0f}, {200.0f, 50.0f, 0.0f}, {300.0f, -50.0f, 0.0f}});
+    chart.draw();
+    EXPECT_EQ(chart.textRow(19), "  -100.00 + j0.00 Ohm");
+    EXPECT_EQ(chart.textRow(18), "  |S11| 3.000  VSWR inf");
+    EXPECT_EQ(chart.textRow(15), "  -50.00 + j0.00 Ohm");
+    EXPECT_EQ(chart.textRow(14), "  |S11| inf  VSWR inf");
+}
+
 }  // namespace
 }  // namespace kelmora

@@ -3,6 +3,7 @@
 // network. Expected values are worked out here from the formulas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <nlohmann/json.hpp>
@@ -302,6 +303,64 @@ TEST(AnalysisTools, SeveralInputsKeepTheirOrder) {
     }
 }
 
+// An input that cannot be read is said on standard error and leaves nothing in the answers:
+// the JSON stays one valid array of the others, the text has no empty answer.
+TEST(AnalysisTools, AnUnreadableInputAmongOthers) {
+    const Sweep sweep;
+    const std::string missing = (sweep.folder / "missing.s1p").string();
+    for (const std::vector<std::string>& asked :
+         {std::vector<std::string>{"--report", "--json"}, {"--match=7.1M", "--json"}}) {
+        std::vector<std::string> args = asked;
+        args.insert(args.end(), {missing, sweep.path(), missing, sweep.path()});
+        const ProgramResult r = runInProcess(args, "");
+        EXPECT_EQ(r.code, 1) << asked[0];
+        EXPECT_NE(r.err.find("missing.s1p: No such file or directory"), std::string::npos);
+        const Json json = Json::parse(r.out);  // throws on broken JSON
+        ASSERT_EQ(json.size(), 2u) << r.out;
+        EXPECT_EQ(json[0]["file"], sweep.path());
+    }
+    const ProgramResult text = runInProcess({"--report", missing, sweep.path()}, "");
+    EXPECT_EQ(text.out.rfind(sweep.path() + "\n", 0), 0u) << text.out;
+}
+
+// The checks beside the report in JSON: each check's expression, verdict and worst value; a
+// band outside the sweep has no worst value.
+TEST(AnalysisTools, ChecksInTheReportsJson) {
+    const Sweep sweep;
+    const ProgramResult r = sweep.run(
+        {"--report", "--json", "--check=vswr<=2@7.0M:7.2M", "--check=vswr<=2@14M:14.35M"});
+    EXPECT_EQ(r.code, 1);
+    const Json checks = Json::parse(r.out)[0]["checks"];
+    ASSERT_EQ(checks.size(), 2u);
+    EXPECT_EQ(checks[0]["expression"], "vswr<=2@7.0M:7.2M");
+    EXPECT_EQ(checks[0]["pass"], true);
+    EXPECT_EQ(checks[0]["band_in_sweep"], true);
+    EXPECT_LE(checks[0]["worst"].get<double>(), 2.0);
+    EXPECT_GE(checks[0]["worst_freq_Hz"].get<double>(), 7.0e6);
+    EXPECT_EQ(checks[1]["pass"], false);
+    EXPECT_EQ(checks[1]["band_in_sweep"], false);
+    EXPECT_TRUE(checks[1]["worst"].is_null());
+    EXPECT_TRUE(checks[1]["worst_freq_Hz"].is_null());
+}
+
+// Several inputs in text: the reports apart by an empty line; a limit given twice once.
+TEST(AnalysisTools, TextReportsOfSeveralInputs) {
+    const Sweep sweep;
+    const ProgramResult r =
+        runInProcess({"--report", "--vswr=2,2", sweep.path(), sweep.path()}, "");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::vector<std::string> shown = lines(r.out);
+    const auto blank = std::find(shown.begin(), shown.end(), "");
+    ASSERT_NE(blank, shown.end()) << r.out;
+    EXPECT_EQ(*(blank + 1), sweep.path());
+    EXPECT_EQ(std::count(shown.begin(), blank, shown.front()), 1);
+    EXPECT_EQ(std::count_if(
+                  shown.begin(), blank,
+                  [](const std::string& l) { return l.find("VSWR <= 2 ") != std::string::npos; }),
+              1)
+        << r.out;
+}
+
 TEST(AnalysisTools, OptionsThatDoNothingAreRefused) {
     const Sweep sweep;
     struct Case {
@@ -316,6 +375,8 @@ TEST(AnalysisTools, OptionsThatDoNothingAreRefused) {
         {{"--to=5", "--series=E12"}, "--series does nothing with a conversion"},
         {{"--to=5", "--solution=1"}, "--solution names a solution of --match=F"},
         {{"--report", "--freq-unit=Hz"}, "--freq-unit does nothing with --report"},
+        {{"--report", "--vswr=1"}, "--vswr takes VSWR limits above 1"},
+        {{"--report", "--vswr=2,x"}, "--vswr takes VSWR limits above 1"},
     };
     for (const Case& c : cases) {
         const ProgramResult r = sweep.run(c.args);
