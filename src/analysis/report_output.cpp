@@ -155,12 +155,6 @@ nlohmann::ordered_json reportJson(std::string_view file, const SweepReport& repo
     return json;
 }
 
-nlohmann::ordered_json reportsJson(std::span<const FileReport> reports) {
-    nlohmann::ordered_json json = nlohmann::ordered_json::array();
-    for (const FileReport& entry : reports) json.push_back(reportJson(entry.file, entry.report));
-    return json;
-}
-
 std::string openEdgesText(const VswrBand& band) {
     if (band.lowOpen && band.highOpen) return "  open at both ends (the whole sweep)";
     if (band.lowOpen) return "  open below (starts at the sweep's first point)";

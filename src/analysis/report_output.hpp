@@ -2,7 +2,6 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,15 +19,6 @@ std::string reportText(std::string_view file, const SweepReport& report);
 // resonances [{freq_Hz, kind, R_ohm}], bands [{vswr_limit, low_Hz, high_Hz, width_Hz,
 // width_percent, low_open, high_open}]. Frequencies in hertz; NaN and infinities as null.
 nlohmann::ordered_json reportJson(std::string_view file, const SweepReport& report);
-
-// A file's name with its report.
-struct FileReport {
-    std::string file;
-    SweepReport report;
-};
-
-// The reports on several files: an array of reportJson objects, in order.
-nlohmann::ordered_json reportsJson(std::span<const FileReport> reports);
 
 // "VSWR <= L", the label of a VSWR limit's bands.
 std::string limitLabel(double limit);

@@ -96,16 +96,6 @@ TEST(ReportJson, NumbersJsonCannotHoldAreNull) {
     EXPECT_EQ(infinite["min_vswr"]["R_ohm"], 48.9);
 }
 
-TEST(ReportJson, OneObjectPerInputInAnArray) {
-    const std::vector<FileReport> reports = {{"a.s1p", handMadeReport()},
-                                             {"b.s1p", handMadeReport()}};
-    const nlohmann::ordered_json json = reportsJson(reports);
-    ASSERT_TRUE(json.is_array());
-    ASSERT_EQ(json.size(), 2u);
-    EXPECT_EQ(json[0]["file"], "a.s1p");
-    EXPECT_EQ(json[1]["file"], "b.s1p");
-}
-
 TEST(ReportText, AlignedLinesWithUnitsAndRoundedValues) {
     const std::vector<std::string> lines = linesOf(reportText("antenna.s1p", handMadeReport()));
     const std::vector<std::string> expected = {
