@@ -33,10 +33,12 @@ void SweepReporter::add(const SweepPoint& point) {
 
     const Complex impedance = impedanceOf(form_, point.value);
     const VswrSample sample = vswrSample(form_, point, report_.referenceOhms);
-    const double vswr = vswrOfMagnitude(sample.magnitude);
-    // The first of equal lowest values stays.
-    if (!std::isnan(vswr) && (!report_.minimumVswr || vswr < report_.minimumVswr->vswr)) {
-        report_.minimumVswr = MinimumVswr{frequency, vswr, impedance.real(), impedance.imag()};
+    const double m = sample.magnitude;
+    // The lowest VSWR is the lowest |G|; the first of equal lowest values stays. A point that
+    // reflects all or more has no finite VSWR.
+    if (!std::isnan(m) && (!report_.minimumVswr || m < report_.minimumVswr->magnitude)) {
+        const double vswr = m < 1.0 ? vswrOfMagnitude(m) : INFINITY;
+        report_.minimumVswr = MinimumVswr{frequency, vswr, m, impedance.real(), impedance.imag()};
     }
     if (const auto resonance = resonances_.add(frequency, impedance)) {
         report_.resonances.push_back(*resonance);

@@ -21,6 +21,7 @@ inline constexpr std::array<double, 2> DEFAULT_VSWR_LIMITS = {2.0, 1.5};
 struct MinimumVswr {
     double frequencyHz = 0.0;
     double vswr = 0.0;        // infinite when every point reflects all (|G| >= 1)
+    double magnitude = 0.0;   // |G| there
     double resistance = 0.0;  // R of Z there, ohms
     double reactance = 0.0;   // X of Z there, ohms
 };

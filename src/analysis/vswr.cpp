@@ -23,7 +23,7 @@ double vswrEdgeFrequency(const VswrSample& inside, const VswrSample& outside, do
     const double insideVswr = vswrOfMagnitude(inside.magnitude);
     const double outsideVswr = vswrOfMagnitude(outside.magnitude);
     double fraction = 0.0;
-    if (std::isfinite(outsideVswr)) {
+    if (outside.magnitude < 1.0) {
         fraction = (limit - insideVswr) / (outsideVswr - insideVswr);
     } else {
         fraction =

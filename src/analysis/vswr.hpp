@@ -22,8 +22,8 @@ bool withinVswrLimit(double magnitude, double limit);
 double magnitudeAtVswr(double limit);
 
 // The frequency between a sample within `limit` and a neighbouring one outside it where the
-// VSWR reaches the limit: linear in VSWR, or linear in |G| when the outside sample's VSWR is
-// not finite; the inside sample's frequency when the outside |G| is NaN.
+// VSWR reaches the limit: linear in VSWR, or linear in |G| when the outside sample has no
+// finite VSWR (|G| of 1 or more); the inside sample's frequency when the outside |G| is NaN.
 double vswrEdgeFrequency(const VswrSample& inside, const VswrSample& outside, double limit);
 
 }  // namespace kelmora

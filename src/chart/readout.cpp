@@ -119,7 +119,7 @@ std::vector<ReadoutBlock> sweepReadout(const ChartInput& input, std::span<const 
             const double value =
                 figureValue(figure, input.traces[marker.trace].form, marker.point, references);
             const std::string_view unit = figureUnit(figure);
-            block.lines.push_back({std::string(VALUE_INDENT) + figureName(figure, references) +
+            block.lines.push_back({std::string(VALUE_INDENT) + figureLabel(figure, references) +
                                        " " + significantText(value) +
                                        (unit.empty() ? "" : " " + std::string(unit)),
                                    Ink{}});
@@ -128,7 +128,7 @@ std::vector<ReadoutBlock> sweepReadout(const ChartInput& input, std::span<const 
     }
     for (const CheckBand& check : input.checks) {
         blocks.push_back(
-            {{{"check " + figureName(check.figure, references) + " " +
+            {{{"check " + figureLabel(check.figure, references) + " " +
                    std::string(comparisonSymbol(check.comparison)) + " " + compactText(check.limit),
                Ink{InkRole::Limit, 0}},
               {std::string(VALUE_INDENT) + frequencyText(check.lowHz) + " to " +

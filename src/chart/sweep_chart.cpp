@@ -109,7 +109,7 @@ std::string axisTitle(const ChartInput& input, const std::vector<Figure>& figure
     if (figures.size() == 1) return figureTitle(figures[0], references);
     const std::string_view unit = figureUnit(figures[0]);
     std::string title =
-        figureName(figures[0], references) + ", " + figureName(figures[1], references);
+        figureLabel(figures[0], references) + ", " + figureLabel(figures[1], references);
     return unit.empty() ? title : title + " (" + std::string(unit) + ")";
 }
 

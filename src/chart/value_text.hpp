@@ -1,5 +1,5 @@
 // Numbers as the chart's readout and titles write them: values to four significant digits,
-// frequencies in the unit that suits them, impedances as R + jX, and figures by short name.
+// frequencies in the unit that suits them, impedances as R + jX.
 #pragma once
 
 #include <string>
@@ -25,12 +25,5 @@ std::string frequencyText(double hertz);
 
 // An impedance as "R + jX ohm" or "R - jX ohm", each part by significantText.
 std::string impedanceText(Complex ohms);
-
-// The short name of a figure for a legend or an axis ("R", "|Z|", "RL"), saying the
-// reference where it is not 50 ohms ("VSWR (Zo 75)").
-std::string figureName(Figure figure, const FigureReferences& references);
-
-// The name of a figure with its unit, as an axis title writes it: "R (ohm)", "VSWR".
-std::string figureTitle(Figure figure, const FigureReferences& references);
 
 }  // namespace kelmora

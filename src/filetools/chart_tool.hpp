@@ -3,8 +3,8 @@
 // in the terminal.
 #pragma once
 
-#include "filetools/file_tools.hpp"
 #include "filetools/tool_options.hpp"
+#include "filetools/tool_run.hpp"
 
 namespace kelmora {
 

@@ -2,8 +2,8 @@
 // figures asked for (or as a Touchstone file), as the points are read.
 #pragma once
 
-#include "filetools/file_tools.hpp"
 #include "filetools/tool_options.hpp"
+#include "filetools/tool_run.hpp"
 
 namespace kelmora {
 

@@ -2,8 +2,8 @@
 // sweep, for a person (aligned text) or for programs (--json).
 #pragma once
 
-#include "filetools/file_tools.hpp"
 #include "filetools/tool_options.hpp"
+#include "filetools/tool_run.hpp"
 
 namespace kelmora {
 

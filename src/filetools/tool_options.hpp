@@ -1,10 +1,15 @@
 // The options of the command-line file tools: what a run converts, reports, checks, matches
-// or charts, and how it writes it. A run of the file tools is one that names any of their
-// options; the dialogue never sees them.
+// or charts, and how it writes it. One table holds every option (its name, its value, whether
+// it may be given more than once, the runs it does something in, its place and lines in the
+// usage, and how its value is read); reading the command line, refusing an option that does
+// nothing and the usage all come from that table. A run of the file tools is one that names
+// any of their options; the dialogue never sees them.
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -54,21 +59,64 @@ struct ToolOptions {
     bool logFrequency = false;                 // --log-freq
     bool admittanceGrid = false;               // --admittance
     ColourChoice colour = ColourChoice::Auto;  // --color=auto|always|never
-    std::vector<std::string> given;            // the names of the options given, for the checks
+    std::vector<std::string> given;            // the names of the options given, in order
     // Threads that write rows while the input is read: one for each core but the reader's.
     // No option sets it; a test may.
     unsigned rowWorkers = std::max(std::thread::hardware_concurrency(), 1u) - 1;
 };
 
+// The kinds of run an option can do something in, as bits; a run is one or more of them.
+using ToolUses = uint32_t;
+inline constexpr ToolUses USE_CONVERT = 1u << 0;         // rows of figures, or Touchstone
+inline constexpr ToolUses USE_THROUGH_MATCH = 1u << 1;   // a conversion through --solution
+inline constexpr ToolUses USE_REPORT = 1u << 2;          // --report
+inline constexpr ToolUses USE_CHECK = 1u << 3;           // --check
+inline constexpr ToolUses USE_MATCH = 1u << 4;           // --match alone
+inline constexpr ToolUses USE_SMITH_CHART = 1u << 5;     // --plot=smith
+inline constexpr ToolUses USE_SWEEP_CHART = 1u << 6;     // --plot=FIGURES
+inline constexpr ToolUses USE_CHART_FILE = 1u << 7;      // a chart written to a file
+inline constexpr ToolUses USE_TERMINAL_CHART = 1u << 8;  // a chart drawn in the terminal
+inline constexpr ToolUses USE_CHARTS = USE_SMITH_CHART | USE_SWEEP_CHART;
+inline constexpr ToolUses USE_READING = USE_CONVERT | USE_REPORT | USE_CHECK | USE_MATCH;
+inline constexpr ToolUses USE_ANY = ~ToolUses(0);
+
+// Where the usage lists an option.
+enum class ToolSection : uint8_t {
+    Convert,   // conversion
+    Analysis,  // report, checks and matching
+    Chart,     // charts
+    Every,     // the options of every tool
+};
+
+// One option of the file tools.
+struct ToolOptionRow {
+    std::string_view name;       // "--to"
+    std::string_view valueName;  // "FIGURES"; "" for a flag, which takes no value
+    bool repeatable = false;     // may be given more than once; else a second one is refused
+    ToolUses uses = 0;           // the runs it does something in
+    ToolSection section = ToolSection::Every;
+    std::string_view help;  // its lines in the usage, '\n' between them
+    // Reads the value (the text after "=", empty when there is none) into `options`.
+    // Returns "" or the problem, a line that names the option.
+    std::string (*take)(std::string_view value, ToolOptions& options) = nullptr;
+};
+
+// Every option of the file tools, in the order the usage lists them within a section.
+std::span<const ToolOptionRow> toolOptionTable();
+
 // Whether an argument is an option of the file tools (its name up to "=" is one of theirs).
 bool isToolOption(std::string_view argument);
 
 // Takes one option of the file tools into `options`. Returns "" or the problem, a line that
-// names the option.
+// names the option: its value refused, a value given to a flag, or a second one of an option
+// that is given once.
 std::string takeToolOption(std::string_view argument, ToolOptions& options);
 
 // What the options ask for.
 ToolAction toolAction(const ToolOptions& options);
+
+// The kinds of run the options make.
+ToolUses toolUses(const ToolOptions& options);
 
 // The reference of the named figures (rl, ml, vswr), the report, the checks, the match and
 // the Smith chart: --zo, or 50 ohms.
@@ -84,5 +132,9 @@ bool chartToFile(const ToolOptions& options);
 // The checks once every argument is taken (the inputs included): an option that does nothing
 // in the run asked for, a missing companion, the number of inputs. Returns "" or the problem.
 std::string checkToolOptions(const ToolOptions& options);
+
+// The file tools' part of the usage: the figures, then each section's options from the table
+// with its examples.
+std::string toolUsage();
 
 }  // namespace kelmora

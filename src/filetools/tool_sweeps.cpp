@@ -1,7 +1,7 @@
 #include "filetools/tool_sweeps.hpp"
 
-#include "filetools/file_tools.hpp"
 #include "filetools/tool_inputs.hpp"
+#include "filetools/tool_run.hpp"
 #include "text/tool_texts.hpp"
 
 namespace kelmora {

@@ -78,8 +78,9 @@ void pointLines(TextColumn& column, const RunState& run, const PointTable& table
     char m[NUMBER_TEXT];
     char s[NUMBER_TEXT];
     formatRatio(m, magnitude, 3);
+    // A point that reflects all or more has no finite VSWR.
     const double vswr = vswrOfMagnitude(magnitude);
-    if (std::isinf(vswr)) {
+    if (magnitude >= 1.0) {
         std::snprintf(s, sizeof s, "%.*s", int(SMITH_INFINITE_VSWR.size()),
                       SMITH_INFINITE_VSWR.data());
     } else {

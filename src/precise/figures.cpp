@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "text/number_text.hpp"
 #include "text/text_words.hpp"
 
 namespace kelmora {
@@ -13,13 +14,6 @@ namespace {
 inline constexpr double MILLI = 1e3;  // siemens to millisiemens
 inline constexpr double PICO = 1e12;  // farads to picofarads
 inline constexpr double NANO = 1e9;   // henries to nanohenries
-
-double angularFrequency(const SweepPoint& point) {
-    return 2.0 * std::numbers::pi * point.frequencyHz;
-}
-
-// (1 + m)/(1 - m): infinite at m = 1, negative above it, as the formula gives it.
-double standingWaveRatio(double magnitude) { return (1.0 + magnitude) / (1.0 - magnitude); }
 
 // 1/G for a conductance G; a conductance of zero of either sign (a lossless point) is the
 // infinite parallel resistance, not minus infinity.
@@ -35,50 +29,118 @@ double reciprocalElement(double omega, double part) {
     return -1.0 / (omega * part);
 }
 
-struct NamedFigure {
-    std::string_view name;
-    Figure figure;
-};
-inline constexpr std::array<NamedFigure, 16> FIGURE_NAMES = {{
-    {"rl", Figure::ReturnLoss},
-    {"ml", Figure::MismatchLoss},
-    {"q", Figure::Q},
-    {"vswr", Figure::Vswr},
-    {"cs", Figure::SeriesC},
-    {"lp", Figure::ParallelL},
-    {"r", Figure::Resistance},
-    {"x", Figure::Reactance},
-    {"g", Figure::Conductance},
-    {"b", Figure::Susceptance},
-    {"rp", Figure::ParallelR},
-    {"cp", Figure::ParallelC},
-    {"rs", Figure::SeriesR},
-    {"ls", Figure::SeriesL},
-    {"z", Figure::ZMagnitude},
-    {"y", Figure::YMagnitude},
+using Point = PointFigures;
+using References = FigureReferences;
+using enum Figure;
+using enum FigureReference;
+
+// The catalogue. Each formula in one line, as the row computes it.
+inline constexpr std::array<FigureRow, 24> CATALOGUE = {{
+    // 20 log10 |G50|
+    {S11Decibel, "", "S11_dB", "dB", "S11", System, "",
+     [](Point& p, const References&) { return 20.0 * std::log10(std::abs(p.reflection(50.0))); }},
+    // |G50|
+    {S11Magnitude, "", "S11_mag", "", "|S11|", System, "",
+     [](Point& p, const References&) { return std::abs(p.reflection(50.0)); }},
+    // the angle of G50, degrees
+    {S11Angle, "", "S11_deg", "deg", "S11 angle", System, "",
+     [](Point& p, const References&) { return angleDegrees(p.reflection(50.0)); }},
+    // |Z|, ohms
+    {ZMagnitude, "z", "Z_ohm", "ohm", "|Z|", None, "|Z|",
+     [](Point& p, const References&) { return std::abs(p.impedance()); }},
+    // the angle of Z, degrees
+    {ZAngle, "", "Z_deg", "deg", "Z angle", None, "",
+     [](Point& p, const References&) { return angleDegrees(p.impedance()); }},
+    // |Y|, millisiemens
+    {YMagnitude, "y", "Y_mS", "mS", "|Y|", None, "|Y|",
+     [](Point& p, const References&) { return MILLI * std::abs(p.admittance()); }},
+    // the angle of Y, degrees
+    {YAngle, "", "Y_deg", "deg", "Y angle", None, "",
+     [](Point& p, const References&) { return angleDegrees(p.admittance()); }},
+    // R = Re Z, ohms
+    {Resistance, "r", "R_ohm", "ohm", "R", None, "resistance",
+     [](Point& p, const References&) { return p.impedance().real(); }},
+    // X = Im Z, ohms
+    {Reactance, "x", "X_ohm", "ohm", "X", None, "reactance",
+     [](Point& p, const References&) { return p.impedance().imag(); }},
+    // G = Re Y, millisiemens
+    {Conductance, "g", "G_mS", "mS", "G", None, "conductance",
+     [](Point& p, const References&) { return MILLI * p.admittance().real(); }},
+    // B = Im Y, millisiemens
+    {Susceptance, "b", "B_mS", "mS", "B", None, "susceptance",
+     [](Point& p, const References&) { return MILLI * p.admittance().imag(); }},
+    // Rp = 1/G, ohms
+    {ParallelR, "rp", "Rp_ohm", "ohm", "Rp", None, "parallel R",
+     [](Point& p, const References&) { return parallelResistance(p.admittance().real()); }},
+    // Cp = B/w, picofarads
+    {ParallelC, "cp", "Cp_pF", "pF", "Cp", None, "parallel C",
+     [](Point& p, const References&) { return PICO * p.admittance().imag() / p.omega(); }},
+    // Rs = R, ohms
+    {SeriesR, "rs", "Rs_ohm", "ohm", "Rs", None, "series R",
+     [](Point& p, const References&) { return p.impedance().real(); }},
+    // Ls = X/w, nanohenries
+    {SeriesL, "ls", "Ls_nH", "nH", "Ls", None, "series L",
+     [](Point& p, const References&) { return NANO * p.impedance().imag() / p.omega(); }},
+    // (1 + |G50|)/(1 - |G50|)
+    {Vswr50, "", "VSWR", "", "VSWR", System, "",
+     [](Point& p, const References&) { return vswrOfMagnitude(std::abs(p.reflection(50.0))); }},
+    // |(Z - Zo)/(Z + Zo)|, Zo the other reference
+    {GammaZoMagnitude, "", "Gamma_Zo@_mag", "", "|Gamma|", Other, "",
+     [](Point& p, const References& r) { return std::abs(p.reflection(r.other)); }},
+    // its angle, degrees
+    {GammaZoAngle, "", "Gamma_Zo@_deg", "deg", "Gamma angle", Other, "",
+     [](Point& p, const References& r) { return angleDegrees(p.reflection(r.other)); }},
+    // -20 log10 |G|, against the named reference
+    {ReturnLoss, "rl", "RL@_dB", "dB", "RL", Named, "return loss",
+     [](Point& p, const References& r) {
+         return -20.0 * std::log10(std::abs(p.reflection(r.named)));
+     }},
+    // -10 log10 (1 - |G|^2), against the named reference
+    {MismatchLoss, "ml", "ML@_dB", "dB", "ML", Named, "mismatch loss",
+     [](Point& p, const References& r) {
+         const double m = std::abs(p.reflection(r.named));
+         return -10.0 * std::log10(1.0 - m * m);
+     }},
+    // |X| / R
+    {Q, "q", "Q", "", "Q", None, "|X|/R",
+     [](Point& p,
+        const References&) { return std::fabs(p.impedance().imag()) / p.impedance().real(); }},
+    // (1 + |G|)/(1 - |G|), against the named reference
+    {Vswr, "vswr", "VSWR@", "", "VSWR", Named, "VSWR",
+     [](Point& p,
+        const References& r) { return vswrOfMagnitude(std::abs(p.reflection(r.named))); }},
+    // Cs = -1/(w X), picofarads
+    {SeriesC, "cs", "Cs_pF", "pF", "Cs", None, "series C",
+     [](Point& p,
+        const References&) { return PICO * reciprocalElement(p.omega(), p.impedance().imag()); }},
+    // Lp = -1/(w B), nanohenries
+    {ParallelL, "lp", "Lp_nH", "nH", "Lp", None, "parallel L",
+     [](Point& p,
+        const References&) { return NANO * reciprocalElement(p.omega(), p.admittance().imag()); }},
 }};
+
+// Each row stands at its figure's place.
+consteval bool catalogueInOrder() {
+    for (size_t i = 0; i < CATALOGUE.size(); ++i) {
+        if (size_t(CATALOGUE[i].figure) != i) return false;
+    }
+    return true;
+}
+static_assert(catalogueInOrder());
 
 // The two figures of each notation, by code 1 to 10, in the order of its headings.
 inline constexpr std::array<std::array<Figure, 2>, FORMAT_COUNT> NOTATION_FIGURES = {{
-    {Figure::S11Decibel, Figure::S11Angle},
-    {Figure::S11Magnitude, Figure::S11Angle},
-    {Figure::ZMagnitude, Figure::ZAngle},
-    {Figure::YMagnitude, Figure::YAngle},
-    {Figure::Resistance, Figure::Reactance},
-    {Figure::Conductance, Figure::Susceptance},
-    {Figure::ParallelR, Figure::ParallelC},
-    {Figure::SeriesR, Figure::SeriesL},
-    {Figure::Vswr50, Figure::S11Angle},
-    {Figure::GammaZoMagnitude, Figure::GammaZoAngle},
+    {S11Decibel, S11Angle},
+    {S11Magnitude, S11Angle},
+    {ZMagnitude, ZAngle},
+    {YMagnitude, YAngle},
+    {Resistance, Reactance},
+    {Conductance, Susceptance},
+    {ParallelR, ParallelC},
+    {SeriesR, SeriesL},
+    {Vswr50, S11Angle},
+    {GammaZoMagnitude, GammaZoAngle},
 }};
-
-}  // namespace
-
-std::array<Figure, 2> notationFigures(Notation notation) {
-    return NOTATION_FIGURES[size_t(codeOf(notation) - 1)];
-}
-
-namespace {
 
 // Ohms as a name part: the shortest digits, "p" for the decimal point ("75", "50p5").
 std::string ohmsInName(double ohms) {
@@ -92,7 +154,49 @@ std::string ohmsInName(double ohms) {
     return part;
 }
 
+// Ohms as a label writes them: six significant digits, "75", "50.5".
+std::string ohmsInLabel(double ohms) {
+    char text[NUMBER_TEXT_CAPACITY];
+    return std::string(text, writeSignificant(text, ohms, 6));
+}
+
+// `pattern` with its '@' replaced by `reference`.
+std::string withReference(std::string_view pattern, std::string_view reference) {
+    const size_t at = pattern.find('@');
+    if (at == std::string_view::npos) return std::string(pattern);
+    return std::string(pattern.substr(0, at)) + std::string(reference) +
+           std::string(pattern.substr(at + 1));
+}
+
+// Appends `item` to lines of at most `width` characters, each indented by two blanks,
+// separated by ", " within a line.
+void appendWrapped(std::string& text, size_t& lineLength, const std::string& item, size_t width,
+                   bool last) {
+    const std::string piece = item + (last ? "" : ",");
+    if (lineLength > 2 && lineLength + 1 + piece.size() > width) {
+        text += "\n";
+        lineLength = 0;
+    }
+    if (lineLength == 0) {
+        text += "  ";
+        lineLength = 2;
+    } else {
+        text += " ";
+        ++lineLength;
+    }
+    text += piece;
+    lineLength += piece.size();
+}
+
 }  // namespace
+
+std::span<const FigureRow> figureCatalogue() { return CATALOGUE; }
+
+const FigureRow& figureRow(Figure figure) { return CATALOGUE[size_t(figure)]; }
+
+std::array<Figure, 2> notationFigures(Notation notation) {
+    return NOTATION_FIGURES[size_t(codeOf(notation) - 1)];
+}
 
 PointFigures::PointFigures(const SweepForm& form, const SweepPoint& point)
     : form_(form), point_(point) {}
@@ -125,62 +229,10 @@ const Complex& PointFigures::reflection(double z0) {
     return slot.value;
 }
 
+double PointFigures::omega() const { return 2.0 * std::numbers::pi * point_.frequencyHz; }
+
 double PointFigures::value(Figure figure, const FigureReferences& references) {
-    const SweepPoint& point = point_;
-    switch (figure) {
-        case Figure::S11Decibel:
-            return 20.0 * std::log10(std::abs(reflection(50.0)));
-        case Figure::S11Magnitude:
-            return std::abs(reflection(50.0));
-        case Figure::S11Angle:
-            return angleDegrees(reflection(50.0));
-        case Figure::ZMagnitude:
-            return std::abs(impedance());
-        case Figure::ZAngle:
-            return angleDegrees(impedance());
-        case Figure::YMagnitude:
-            return MILLI * std::abs(admittance());
-        case Figure::YAngle:
-            return angleDegrees(admittance());
-        case Figure::Resistance:
-        case Figure::SeriesR:
-            return impedance().real();
-        case Figure::Reactance:
-            return impedance().imag();
-        case Figure::Conductance:
-            return MILLI * admittance().real();
-        case Figure::Susceptance:
-            return MILLI * admittance().imag();
-        case Figure::ParallelR:
-            return parallelResistance(admittance().real());
-        case Figure::ParallelC:
-            return PICO * admittance().imag() / angularFrequency(point);
-        case Figure::SeriesL:
-            return NANO * impedance().imag() / angularFrequency(point);
-        case Figure::Vswr50:
-            return standingWaveRatio(std::abs(reflection(50.0)));
-        case Figure::GammaZoMagnitude:
-            return std::abs(reflection(references.other));
-        case Figure::GammaZoAngle:
-            return angleDegrees(reflection(references.other));
-        case Figure::ReturnLoss:
-            return -20.0 * std::log10(std::abs(reflection(references.named)));
-        case Figure::MismatchLoss: {
-            const double m = std::abs(reflection(references.named));
-            return -10.0 * std::log10(1.0 - m * m);
-        }
-        case Figure::Q: {
-            const Complex z = impedance();
-            return std::fabs(z.imag()) / z.real();
-        }
-        case Figure::Vswr:
-            return standingWaveRatio(std::abs(reflection(references.named)));
-        case Figure::SeriesC:
-            return PICO * reciprocalElement(angularFrequency(point), impedance().imag());
-        case Figure::ParallelL:
-            return NANO * reciprocalElement(angularFrequency(point), admittance().imag());
-    }
-    return NAN;
+    return figureRow(figure).formula(*this, references);
 }
 
 double figureValue(Figure figure, const SweepForm& form, const SweepPoint& point,
@@ -203,103 +255,44 @@ std::string_view comparisonSymbol(Comparison comparison) {
 }
 
 std::string figureColumnName(Figure figure, const FigureReferences& references) {
-    // The named figures say their reference when it is not the usual 50 ohms.
-    const std::string named = references.named == DEFAULT_REFERENCE_OHMS
-                                  ? std::string()
-                                  : "_Zo" + ohmsInName(references.named);
-    switch (figure) {
-        case Figure::S11Decibel:
-            return "S11_dB";
-        case Figure::S11Magnitude:
-            return "S11_mag";
-        case Figure::S11Angle:
-            return "S11_deg";
-        case Figure::ZMagnitude:
-            return "Z_ohm";
-        case Figure::ZAngle:
-            return "Z_deg";
-        case Figure::YMagnitude:
-            return "Y_mS";
-        case Figure::YAngle:
-            return "Y_deg";
-        case Figure::Resistance:
-            return "R_ohm";
-        case Figure::Reactance:
-            return "X_ohm";
-        case Figure::Conductance:
-            return "G_mS";
-        case Figure::Susceptance:
-            return "B_mS";
-        case Figure::ParallelR:
-            return "Rp_ohm";
-        case Figure::ParallelC:
-            return "Cp_pF";
-        case Figure::SeriesR:
-            return "Rs_ohm";
-        case Figure::SeriesL:
-            return "Ls_nH";
-        case Figure::Vswr50:
-            return "VSWR";
-        case Figure::GammaZoMagnitude:
-            return "Gamma_Zo" + ohmsInName(references.other) + "_mag";
-        case Figure::GammaZoAngle:
-            return "Gamma_Zo" + ohmsInName(references.other) + "_deg";
-        case Figure::ReturnLoss:
-            return "RL" + named + "_dB";
-        case Figure::MismatchLoss:
-            return "ML" + named + "_dB";
-        case Figure::Q:
-            return "Q";
-        case Figure::Vswr:
-            return "VSWR" + named;
-        case Figure::SeriesC:
-            return "Cs_pF";
-        case Figure::ParallelL:
-            return "Lp_nH";
-    }
-    return "";
-}
-
-std::string_view figureUnit(Figure figure) {
-    switch (figure) {
-        case Figure::S11Decibel:
-        case Figure::ReturnLoss:
-        case Figure::MismatchLoss:
-            return "dB";
-        case Figure::S11Angle:
-        case Figure::ZAngle:
-        case Figure::YAngle:
-        case Figure::GammaZoAngle:
-            return "deg";
-        case Figure::ZMagnitude:
-        case Figure::Resistance:
-        case Figure::Reactance:
-        case Figure::ParallelR:
-        case Figure::SeriesR:
-            return "ohm";
-        case Figure::YMagnitude:
-        case Figure::Conductance:
-        case Figure::Susceptance:
-            return "mS";
-        case Figure::ParallelC:
-        case Figure::SeriesC:
-            return "pF";
-        case Figure::SeriesL:
-        case Figure::ParallelL:
-            return "nH";
-        case Figure::S11Magnitude:
-        case Figure::Vswr50:
-        case Figure::GammaZoMagnitude:
-        case Figure::Q:
-        case Figure::Vswr:
+    const FigureRow& row = figureRow(figure);
+    switch (row.reference) {
+        case Other:
+            return withReference(row.column, ohmsInName(references.other));
+        case Named:
+            // The named figures say their reference when it is not the usual 50 ohms.
+            return withReference(row.column, references.named == DEFAULT_REFERENCE_OHMS
+                                                 ? std::string()
+                                                 : "_Zo" + ohmsInName(references.named));
+        case None:
+        case System:
             break;
     }
-    return "";
+    return std::string(row.column);
+}
+
+std::string_view figureUnit(Figure figure) { return figureRow(figure).unit; }
+
+std::string figureLabel(Figure figure, const FigureReferences& references) {
+    const FigureRow& row = figureRow(figure);
+    const std::string label(row.label);
+    if (row.reference == Other) return label + " (Zo " + ohmsInLabel(references.other) + ")";
+    if (row.reference == Named && references.named != DEFAULT_REFERENCE_OHMS) {
+        return label + " (Zo " + ohmsInLabel(references.named) + ")";
+    }
+    return label;
+}
+
+std::string figureTitle(Figure figure, const FigureReferences& references) {
+    const std::string_view unit = figureUnit(figure);
+    const std::string label = figureLabel(figure, references);
+    return unit.empty() ? label : label + " (" + std::string(unit) + ")";
 }
 
 std::optional<Figure> figureOfName(std::string_view name) {
-    for (const NamedFigure& named : FIGURE_NAMES) {
-        if (equalsIgnoringCase(name, named.name)) return named.figure;
+    if (name.empty()) return std::nullopt;
+    for (const FigureRow& row : CATALOGUE) {
+        if (equalsIgnoringCase(name, row.name)) return row.figure;
     }
     return std::nullopt;
 }
@@ -323,6 +316,60 @@ std::optional<std::vector<Figure>> parseFigureList(std::string_view text) {
         text.remove_prefix(comma + 1);
     }
     return figures;
+}
+
+std::string figureNameList() {
+    std::string list;
+    for (const FigureRow& row : CATALOGUE) {
+        if (row.name.empty()) continue;
+        if (!list.empty()) list += ", ";
+        list += row.name;
+    }
+    return list;
+}
+
+std::string figureUsageLines(size_t width) {
+    std::string text;
+    size_t lineLength = 0;
+    // The codes, each with its two columns.
+    for (int code = 1; code <= FORMAT_COUNT; ++code) {
+        std::string item = (code < 10 ? " " : "") + std::to_string(code) + " ";
+        const auto pair = notationFigures(notationOf(code));
+        for (size_t k = 0; k < pair.size(); ++k) {
+            const FigureRow& row = figureRow(pair[k]);
+            item += (k > 0 ? "," : "") + withReference(row.column, "<Zo>");
+        }
+        if (figureRow(pair[0]).reference == Other) item += " (against --zo)";
+        if (lineLength > 0 && lineLength + 2 + item.size() > width) {
+            text += "\n";
+            lineLength = 0;
+        }
+        text += lineLength == 0 ? "  " : "  ";
+        lineLength += 2;
+        text += item;
+        lineLength += item.size();
+    }
+    text += "\n";
+    // The names, each with what it is and its unit.
+    lineLength = 0;
+    std::vector<const FigureRow*> named;
+    for (const FigureRow& row : CATALOGUE) {
+        if (!row.name.empty()) named.push_back(&row);
+    }
+    std::string againstZo;
+    for (size_t i = 0; i < named.size(); ++i) {
+        const FigureRow& row = *named[i];
+        std::string item = std::string(row.name) + " (" + std::string(row.help);
+        if (!row.unit.empty()) item += ", " + std::string(row.unit);
+        item += ")";
+        appendWrapped(text, lineLength, item, width, i + 1 == named.size());
+        if (row.reference == Named) {
+            againstZo += (againstZo.empty() ? "" : ", ") + std::string(row.name);
+        }
+    }
+    text += "\n";
+    if (!againstZo.empty()) text += "  " + againstZo + " against --zo (default 50 ohm)\n";
+    return text;
 }
 
 }  // namespace kelmora

@@ -1,11 +1,27 @@
-// The quantities the file tools write, check, report and plot, each one value of a point:
-// the two values of every notation 1 to 10 and the derived figures, with their column names
-// and units, computed in double precision from a point in any form.
+// The figures the file tools write, check, report and plot, in one catalogue: a row per
+// figure with its name as typed, its column name, its unit, its chart label, the reference it
+// is taken against and its formula. Parsing the figures of --to, --plot and --check, the CSV
+// columns, the chart labels and the usage lines all read the catalogue, so that a new
+// per-point figure is one row and its formula.
+//
+// Per-point figures are computed from one point alone, in double precision and with no
+// clean-up: IEEE infinities and NaNs where the formula gives them. Each row's formula reads
+// the quantities a point shares (its impedance, its admittance, its reflection against a
+// reference), which PointFigures computes once per point however many figures are asked.
+//
+// Whole-sweep figures need the points around a point as well. Their place is a catalogue of
+// their own beside this one, each row with its aperture (the points it needs on each side).
+// They pass through the row pipeline in batches that overlap by the aperture: a batch carries
+// the aperture's points before and after its own as context, writes the rows of its own points
+// only, and a point within the aperture of either end of the sweep takes what the sweep has
+// on that side (one-sided at the ends). The time domain needs every point at once; it is a
+// tool of its own, not a figure.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,32 +31,32 @@
 
 namespace kelmora {
 
-// One quantity of a point.
+// One quantity of a point: a row of FIGURE_CATALOGUE, in its order.
 enum class Figure : uint8_t {
-    S11Decibel,        // 20 log10 |G50|                        (code 1)
-    S11Magnitude,      // |G50|                                 (code 2)
-    S11Angle,          // angle of G50, degrees                 (codes 1, 2, 9)
-    ZMagnitude,        // |Z|, ohms                             (code 3)
-    ZAngle,            // angle of Z, degrees                   (code 3)
-    YMagnitude,        // |Y|, millisiemens                     (code 4)
-    YAngle,            // angle of Y, degrees                   (code 4)
-    Resistance,        // R, ohms                               (code 5)
-    Reactance,         // X, ohms                               (code 5)
-    Conductance,       // G, millisiemens                       (code 6)
-    Susceptance,       // B, millisiemens                       (code 6)
-    ParallelR,         // Rp = 1/G, ohms                        (code 7)
-    ParallelC,         // Cp = B/w, picofarads                  (code 7)
-    SeriesR,           // Rs = R, ohms                          (code 8)
-    SeriesL,           // Ls = X/w, nanohenries                 (code 8)
-    Vswr50,            // (1 + |G50|)/(1 - |G50|)               (code 9)
-    GammaZoMagnitude,  // |(Z - Zo)/(Z + Zo)|, Zo the other reference (code 10)
-    GammaZoAngle,      // its angle, degrees                  (code 10)
-    ReturnLoss,        // -20 log10 |G|, dB, against the named figures' reference
-    MismatchLoss,      // -10 log10 (1 - |G|^2), dB, against the named figures' reference
-    Q,                 // |X| / R
-    Vswr,              // (1 + |G|)/(1 - |G|) against the named figures' reference
-    SeriesC,           // Cs = -1/(w X), picofarads
-    ParallelL,         // Lp = -1/(w B), nanohenries
+    S11Decibel,
+    S11Magnitude,
+    S11Angle,
+    ZMagnitude,
+    ZAngle,
+    YMagnitude,
+    YAngle,
+    Resistance,
+    Reactance,
+    Conductance,
+    Susceptance,
+    ParallelR,
+    ParallelC,
+    SeriesR,
+    SeriesL,
+    Vswr50,
+    GammaZoMagnitude,
+    GammaZoAngle,
+    ReturnLoss,
+    MismatchLoss,
+    Q,
+    Vswr,
+    SeriesC,
+    ParallelL,
 };
 
 // How a figure is compared with a limit (by the checks, and the charts that show them).
@@ -60,28 +76,31 @@ struct FigureReferences {
     double named = DEFAULT_REFERENCE_OHMS;  // of rl, ml, vswr (and the report): --zo or 50
 };
 
-// The two figures of a notation (1 to 10), in the order of its headings.
-std::array<Figure, 2> notationFigures(Notation notation);
+// Which reference a figure is taken against.
+enum class FigureReference : uint8_t {
+    None,    // an impedance or admittance quantity: no reference
+    System,  // 50 ohms always (the notations 1, 2 and 9)
+    Other,   // the other reference of notation 10 (--zo, which it needs)
+    Named,   // the analysis reference: --zo, or 50 ohms
+};
 
-// The value of `figure` at a point of a sweep of `form`, by the formulas above, with no
-// clean-up and no stand-in: IEEE infinities and NaNs where the formula gives them.
-double figureValue(Figure figure, const SweepForm& form, const SweepPoint& point,
-                   const FigureReferences& references);
-
-// The figures of one point, the quantities they share (its impedance, its admittance, its
-// reflection against a reference) each computed once, however many figures are asked.
+// The quantities of one point that the figures share, each computed once, however many
+// figures are asked of it.
 class PointFigures {
 public:
     // Keeps references to `form` and `point`, which must outlive it.
     PointFigures(const SweepForm& form, const SweepPoint& point);
-    // figureValue of `figure` at this point.
+    // The value of `figure` at this point, by its catalogue row's formula.
     double value(Figure figure, const FigureReferences& references);
 
-private:
+    // The impedance in ohms, the admittance in siemens, the reflection against z0 ohms.
     const Complex& impedance();
     const Complex& admittance();
     const Complex& reflection(double z0);
+    // 2 pi f, radians per second.
+    double omega() const;
 
+private:
     struct Reflected {
         double z0;
         Complex value;
@@ -96,20 +115,64 @@ private:
     size_t reflectionCount_ = 0;
 };
 
-// The column name of a figure: letters, digits and '_' only, saying quantity and unit
-// ("S11_dB", "Gamma_Zo75_mag", "RL_dB"; against a named reference other than 50 ohms the
-// named figures say it: "RL_Zo75_dB", "VSWR_Zo75").
+// One row of the catalogue.
+struct FigureRow {
+    Figure figure;
+    // The name --to, --plot and --check take (any case); "" for a figure reached only through
+    // its notation's code.
+    std::string_view name;
+    // The CSV column: letters, digits and '_' only. An '@' stands for the reference: for a
+    // Named figure "_Zo75" against 75 ohms and nothing against 50; for the Other figures the
+    // ohms of --zo ("75", "50p5").
+    std::string_view column;
+    std::string_view unit;   // as an axis writes it: "dB", "ohm", "pF"; "" for ratios
+    std::string_view label;  // the chart's short name: "RL", "|Z|", "Cs"
+    FigureReference reference;
+    std::string_view help;  // what the usage says of a named figure: "return loss dB"
+    // The formula, from the quantities of one point:
+    double (*formula)(PointFigures& point, const FigureReferences& references);
+};
+
+// Every per-point figure, in the order of Figure.
+std::span<const FigureRow> figureCatalogue();
+
+// The row of a figure.
+const FigureRow& figureRow(Figure figure);
+
+// The two figures of a notation (1 to 10), in the order of its headings.
+std::array<Figure, 2> notationFigures(Notation notation);
+
+// The value of `figure` at a point of a sweep of `form`, by its formula.
+double figureValue(Figure figure, const SweepForm& form, const SweepPoint& point,
+                   const FigureReferences& references);
+
+// The column name of a figure against `references` ("S11_dB", "Gamma_Zo75_mag", "RL_dB",
+// "RL_Zo75_dB", "VSWR_Zo75").
 std::string figureColumnName(Figure figure, const FigureReferences& references);
 
 // The unit of a figure as a chart's axis writes it ("dB", "ohm", "pF", "" for ratios).
 std::string_view figureUnit(Figure figure);
 
+// The short name of a figure for a legend or an axis ("R", "|Z|", "RL"), saying the
+// reference where it is not 50 ohms ("VSWR (Zo 75)") and always for notation 10's pair.
+std::string figureLabel(Figure figure, const FigureReferences& references);
+
+// The label with its unit, as an axis title writes it: "R (ohm)", "VSWR".
+std::string figureTitle(Figure figure, const FigureReferences& references);
+
+// The figure of one name (as the catalogue names them), any case.
+std::optional<Figure> figureOfName(std::string_view name);
+
 // Reads a list of figures as --to, --plot and the checks give them: notation codes 1 to 10
-// (each its two figures) and names (rl, ml, q, vswr, cs, lp, r, x, g, b, rp, cp, rs, ls, z,
-// y), separated by commas, in the order given. Returns nothing when an item is neither.
+// (each its two figures) and the catalogue's names, separated by commas, in the order given.
+// Returns nothing when an item is neither.
 std::optional<std::vector<Figure>> parseFigureList(std::string_view text);
 
-// The figure of one name (as parseFigureList takes names), any case.
-std::optional<Figure> figureOfName(std::string_view name);
+// The names of the catalogue in its order, separated by ", " ("rl, ml, q, vswr, ...").
+std::string figureNameList();
+
+// The usage's lines of the figures: each notation code with its two columns, then each name
+// with what it is, wrapped within `width` characters, each line indented by two blanks.
+std::string figureUsageLines(size_t width);
 
 }  // namespace kelmora

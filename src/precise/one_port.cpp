@@ -44,10 +44,7 @@ Complex admittanceOf(const SweepForm& form, Complex value) {
     return value;
 }
 
-double vswrOfMagnitude(double magnitude) {
-    if (magnitude >= 1.0) return INFINITY;
-    return (1.0 + magnitude) / (1.0 - magnitude);
-}
+double vswrOfMagnitude(double magnitude) { return (1.0 + magnitude) / (1.0 - magnitude); }
 
 double angleDegrees(Complex value) {
     const double degrees = std::atan2(value.imag(), value.real()) * (180.0 / std::numbers::pi);

@@ -50,8 +50,10 @@ Complex impedanceOf(const SweepForm& form, Complex value);
 // impedance. G = -1 exactly is the short circuit: (inf, nan).
 Complex admittanceOf(const SweepForm& form, Complex value);
 
-// The VSWR of |G| = m as a reading shows it: (1 + m)/(1 - m) below 1; infinity for m of 1 or
-// more (the standing wave has no bound; the formula would give a negative ratio); NaN for NaN.
+// The VSWR of |G| = m by its formula, (1 + m)/(1 - m), as the CSV columns write it: infinite
+// at m = 1, negative above it (a point that reflects more than it receives), NaN for NaN.
+// Whatever a person reads says "|G| > 1" instead of a negative ratio, and the questions asked
+// of a sweep (the bands, the checks, the lowest VSWR) find no finite VSWR where m is 1 or more.
 double vswrOfMagnitude(double magnitude);
 
 // The angle of a complex number in degrees, within (-180, 180]: -180 (a negative real part

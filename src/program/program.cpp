@@ -32,14 +32,15 @@ int runProgram(int argc, const char* const* argv, std::istream& in, std::ostream
     CommandLine command = parseCommandLine(argc, argv);
     switch (command.action) {
         case CommandAction::Help:
-            out << USAGE_TEXT;
+            out << DIALOGUE_USAGE << toolUsage() << USAGE_EXIT_STATUS;
             return 0;
         case CommandAction::Version:
             out << VERSION_LEAD << KELMORA_VERSION << '\n';
             return 0;
         case CommandAction::Refuse:
-            err << command.problem << '\n' << USAGE_TEXT;
-            return 2;
+            // One line naming the problem and where to read more, not the whole usage.
+            err << command.problem << '\n' << TOOL_TRY_HELP << '\n';
+            return TOOL_USAGE;
         case CommandAction::Tools:
             // A chart file is drawn by the companion linked with Cairo, when this is not it.
             if (chartToFile(command.tools) && !chartFilesBuiltIn()) {

@@ -9,11 +9,13 @@ namespace kelmora {
 // Every message begins with the program's name.
 inline constexpr std::string_view TOOL_LEAD = "kelmora: ";
 
-// Usage errors (exit code 2); the usage follows them.
+// Usage errors (exit code 2): one line naming the problem, then TOOL_TRY_HELP.
 inline constexpr std::string_view UNKNOWN_OPTION = "kelmora: unknown option ";
-inline constexpr std::string_view TOOL_BAD_FIGURES =
-    "kelmora: --to takes notation codes 1 to 10 and figure names (rl, ml, q, vswr, cs, lp, r, "
-    "x, g, b, rp, cp, rs, ls, z, y) separated by commas, as --to=8 or --to=5,rl,q";
+// "kelmora: --to takes notation codes 1 to 10 and figure names (z, y, ...) separated by ...".
+inline constexpr std::string_view TOOL_BAD_FIGURES_LEAD =
+    "kelmora: --to takes notation codes 1 to 10 and figure names (";
+inline constexpr std::string_view TOOL_BAD_FIGURES_TAIL =
+    ") separated by commas, as --to=8 or --to=5,rl,q";
 inline constexpr std::string_view TOOL_BAD_REFERENCE =
     "kelmora: --zo takes a reference impedance in ohms above 0";
 inline constexpr std::string_view TOOL_BAD_DIGITS = "kelmora: --digits takes a number from 1 to 17";
@@ -37,6 +39,9 @@ inline constexpr std::string_view TOOL_TOUCHSTONE_ONE_INPUT =
     "kelmora: a Touchstone file holds one sweep: --output=NAME.s1p takes one INPUT";
 inline constexpr std::string_view TOOL_DOES_NOTHING_WITH = " does nothing with ";
 inline constexpr std::string_view TOOL_TAKES_NO_VALUE = "takes no value";
+// "kelmora: --to is given twice: it takes one value".
+inline constexpr std::string_view TOOL_GIVEN_TWICE = " is given twice: it takes one value";
+inline constexpr std::string_view TOOL_TRY_HELP = "Try 'kelmora --help'.";
 inline constexpr std::string_view TOOL_BAD_AT =
     "kelmora: --at takes frequencies separated by commas, as --at=7.05M,7.1M";
 inline constexpr std::string_view TOOL_BAD_IMPEDANCE =
@@ -90,8 +95,10 @@ inline constexpr std::string_view MARKER_AT = "at";
 
 inline constexpr std::string_view VERSION_LEAD = "kelmora ";
 
-// The usage printed by --help (and, after the problem, for a refused option).
-inline constexpr std::string_view USAGE_TEXT =
+// The usage printed by --help: the dialogue's part, then the file tools' part (their
+// figures from the figure catalogue, their options from the option table, section by section
+// with these headings and examples), then the exit status.
+inline constexpr std::string_view DIALOGUE_USAGE =
     "Usage: kelmora [OPTIONS] [--] [FILE...]             the dialogue\n"
     "       kelmora TOOL OPTIONS INPUT...                 the file tools\n"
     "Converts the impedance of a one-port device between ten notations, as single\n"
@@ -107,55 +114,30 @@ inline constexpr std::string_view USAGE_TEXT =
     "  --display=WHEN     plots in the terminal: auto (default), terminal or none\n"
     "  -h, --help         show this help and exit\n"
     "  --version          show the version and exit\n"
-    "\n"
+    "\n";
+inline constexpr std::string_view TOOLS_USAGE_INTRO =
     "File tools (no dialogue): every point of each INPUT, a Touchstone file or a data\n"
     "file (- for standard input), in double precision, with no limit on the points.\n"
     "Frequencies are written 7100000, 7.1e6, 7.1M, 7.1MHz, 500k or 2.4G (hertz when\n"
     "bare; m is refused: milli or mega). Figures are notation codes, each its two\n"
-    "values, and names:\n"
-    "   1 S11_dB,S11_deg  2 S11_mag,S11_deg  3 Z_ohm,Z_deg  4 Y_mS,Y_deg\n"
-    "   5 R_ohm,X_ohm  6 G_mS,B_mS  7 Rp_ohm,Cp_pF  8 Rs_ohm,Ls_nH  9 VSWR,S11_deg\n"
-    "  10 Gamma_Zo<Zo>_mag,Gamma_Zo<Zo>_deg (against --zo)\n"
-    "  rl return loss dB, ml mismatch loss dB, vswr, q (|X|/R), cs series C pF,\n"
-    "  lp parallel L nH, r, x, g, b, rp, cp, rs, ls, z (|Z|), y (|Y| mS)\n"
-    "\n"
-    "Convert (CSV with a header row to standard output):\n"
-    "  --to=FIGURES       the columns, in order, after the frequency and input pair\n"
-    "  --at=F[,F...]      rows at these frequencies only, interpolated in S11\n"
-    "  --z=R+jX --freq=F  one point without a file (also for --report and --match)\n"
-    "  --output=FILE      a new file (never over an existing one); NAME.s1p writes\n"
-    "                     Touchstone; - is standard output\n"
-    "  --digits=N         significant digits of the values (1-17, default 10)\n"
-    "  --freq-unit=UNIT   the frequency column in Hz, kHz, MHz or GHz (default: the\n"
-    "                     file's own unit)\n"
-    "  --port=1|2         the port of a two-port file (the other port terminated)\n"
-    "  --zo=OHMS          the reference of code 10, rl, ml, vswr, the report, the\n"
-    "                     checks, the match and the Smith chart (default 50)\n"
-    "  e.g. kelmora --to=5,rl,q ant.s1p    kelmora --z=35-40j --freq=7.1M --to=7,8\n"
-    "Report, checks and matching:\n"
-    "  --report           points, range, lowest VSWR, resonances, VSWR bands\n"
-    "  --vswr=L[,L...]    the bands' VSWR limits (default 2,1.5)\n"
-    "  --check=EXPR       FIGURE<=|>=|<|>LIMIT@F1:F2, repeatable: PASS or FAIL,\n"
-    "                     exit status 1 when one fails\n"
-    "  --match=F          the L-networks matching the load at F to --zo\n"
-    "  --series=E         the parts' preferred values: E12, E24 (default), E48, E96\n"
-    "  --solution=K --to=FIGURES  the sweep as seen through solution K of --match\n"
-    "  --json             the report or the match as JSON\n"
+    "values, and names:\n";
+inline constexpr std::string_view USAGE_CONVERT_HEADING =
+    "Convert (CSV with a header row to standard output):\n";
+inline constexpr std::string_view USAGE_CONVERT_EXAMPLES =
+    "  e.g. kelmora --to=5,rl,q ant.s1p    kelmora --z=35-40j --freq=7.1M --to=7,8\n";
+inline constexpr std::string_view USAGE_ANALYSIS_HEADING = "Report, checks and matching:\n";
+inline constexpr std::string_view USAGE_ANALYSIS_EXAMPLES =
     "  e.g. kelmora --report ant.s1p    kelmora --check='vswr<=2@7.0M:7.2M' ant.s1p\n"
-    "       kelmora --match=7.1M ant.s1p    kelmora --match=7.1M --json ant.s1p\n"
-    "Charts (in the terminal, or as a file):\n"
-    "  --plot=smith       the Smith chart; --plot=FIGURES: one or two figures against\n"
-    "                     frequency (--plot=vswr, --plot=5 for R and X)\n"
-    "  --output=FILE      NAME.png, NAME.svg or NAME.pdf instead of the terminal\n"
-    "  --size=WxH         the size of a PNG (default 1200x900)\n"
-    "  --log-freq         a logarithmic frequency axis\n"
-    "  --admittance       the admittance grid on the Smith chart\n"
-    "  --color=WHEN       colour in the terminal: auto (default), always, never;\n"
-    "                     NO_COLOR turns auto off\n"
+    "       kelmora --match=7.1M ant.s1p    kelmora --match=7.1M --json ant.s1p\n";
+inline constexpr std::string_view USAGE_CHART_HEADING = "Charts (in the terminal, or as a file):\n";
+inline constexpr std::string_view USAGE_CHART_EXAMPLES =
     "  --vswr, --check, --at and --match mark the chart too.\n"
     "  e.g. kelmora --plot=smith --output=ant.png a.s1p b.s1p\n"
     "       kelmora --plot=vswr --vswr=2 --output=ant.svg a.s1p\n"
-    "       kelmora --plot=smith a.s1p\n"
+    "       kelmora --plot=smith a.s1p\n";
+inline constexpr std::string_view USAGE_EVERY_HEADING = "Every tool:\n";
+inline constexpr std::string_view USAGE_EVERY_EXAMPLES = "";
+inline constexpr std::string_view USAGE_EXIT_STATUS =
     "\n"
     "Exit status: 0 done (every check passed), 1 an input not readable, an output not\n"
     "written, a check failed or a load that cannot be matched (the message names file\n"

@@ -22,7 +22,8 @@ SweepReport handMadeReport() {
     report.referenceOhms = 75.0;
     report.lowestHz = 1e6;
     report.highestHz = 30e6;
-    report.minimumVswr = MinimumVswr{7.05123456789e6, 1.0234567891, 48.9, -0.53};
+    report.minimumVswr =
+        MinimumVswr{7.05123456789e6, 1.0234567891, 0.0234567891 / 2.0234567891, 48.9, -0.53};
     report.resonances = {{7.05123456789e6, ResonanceKind::Series, 48.9},
                          {14.2e6, ResonanceKind::Parallel, 2100.0}};
     report.limits = {2.0, 1.5, 1.1};

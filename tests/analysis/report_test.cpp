@@ -86,14 +86,15 @@ TEST(Report, SweepsWithoutPointsOrWithoutAVswr) {
     EXPECT_FALSE(empty.minimumVswr.has_value());
     EXPECT_TRUE(empty.bands.empty());
 
-    // Every point reflecting all or more: the lowest VSWR is infinite, at the first point;
-    // points without a value have none.
+    // Every point reflecting all or more: the lowest VSWR is infinite, at the point that
+    // reflects least (|G| of 1, the pure reactance); points without a value have none.
     const std::vector<SweepPoint> reflecting = {
         {1.0, {NaN, NaN}}, {2.0, {-20.0, 5.0}}, {3.0, {0.0, 30.0}}};
     const SweepReport report = reportSweep(IMPEDANCE, reflecting, 50.0);
     ASSERT_TRUE(report.minimumVswr.has_value());
-    EXPECT_EQ(report.minimumVswr->frequencyHz, 2.0);
+    EXPECT_EQ(report.minimumVswr->frequencyHz, 3.0);
     EXPECT_TRUE(std::isinf(report.minimumVswr->vswr));
+    EXPECT_DOUBLE_EQ(report.minimumVswr->magnitude, 1.0);
     EXPECT_TRUE(report.bands.empty());
 
     const std::vector<SweepPoint> valueless = {{1.0, {NaN, NaN}}};

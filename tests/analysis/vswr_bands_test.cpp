@@ -24,7 +24,8 @@ TEST(Vswr, RatioLimitAndMagnitudeAtALimit) {
     EXPECT_DOUBLE_EQ(vswrOfMagnitude(1.0 / 3.0), 2.0);
     EXPECT_EQ(vswrOfMagnitude(0.0), 1.0);
     EXPECT_TRUE(std::isinf(vswrOfMagnitude(1.0)));
-    EXPECT_TRUE(std::isinf(vswrOfMagnitude(1.5)));
+    // Above 1 the formula's own value, as the columns write it: no clean-up.
+    EXPECT_DOUBLE_EQ(vswrOfMagnitude(1.5), -5.0);
     EXPECT_TRUE(std::isnan(vswrOfMagnitude(NaN)));
     EXPECT_TRUE(withinVswrLimit(0.2, 2.0));
     EXPECT_FALSE(withinVswrLimit(0.4, 2.0));

@@ -39,16 +39,5 @@ TEST(ImpedanceText, SignOfTheReactanceBetweenTheParts) {
     EXPECT_EQ(impedanceText({INFINITY, NAN}), "inf + jnan ohm");
 }
 
-TEST(FigureTitle, NamesUnitAndAnyReferenceOtherThanFifty) {
-    const FigureReferences usual;
-    const FigureReferences seventyFive{75.0, 75.0};
-    EXPECT_EQ(figureTitle(Figure::Resistance, usual), "R (ohm)");
-    EXPECT_EQ(figureTitle(Figure::Vswr, usual), "VSWR");
-    EXPECT_EQ(figureTitle(Figure::Vswr, seventyFive), "VSWR (Zo 75)");
-    EXPECT_EQ(figureTitle(Figure::ReturnLoss, seventyFive), "RL (Zo 75) (dB)");
-    EXPECT_EQ(figureTitle(Figure::GammaZoMagnitude, seventyFive), "|Gamma| (Zo 75)");
-    EXPECT_EQ(figureTitle(Figure::ParallelC, usual), "Cp (pF)");
-}
-
 }  // namespace
 }  // namespace kelmora

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,63 @@ TEST(Figures, ListsOfCodesAndNames) {
     }
     for (const char* refused : {"", "0", "11", "5,", ",5", "rl,,q", "s11", "5.0", "+5", "r x"}) {
         EXPECT_FALSE(parseFigureList(refused).has_value()) << refused;
+    }
+}
+
+TEST(Figures, TitlesNameUnitAndAnyReferenceOtherThanFifty) {
+    const FigureReferences usual;
+    const FigureReferences seventyFive{75.0, 75.0};
+    EXPECT_EQ(figureTitle(Figure::Resistance, usual), "R (ohm)");
+    EXPECT_EQ(figureTitle(Figure::Vswr, usual), "VSWR");
+    EXPECT_EQ(figureTitle(Figure::Vswr50, seventyFive), "VSWR");
+    EXPECT_EQ(figureTitle(Figure::Vswr, seventyFive), "VSWR (Zo 75)");
+    EXPECT_EQ(figureTitle(Figure::ReturnLoss, seventyFive), "RL (Zo 75) (dB)");
+    EXPECT_EQ(figureTitle(Figure::GammaZoMagnitude, seventyFive), "|Gamma| (Zo 75)");
+    EXPECT_EQ(figureTitle(Figure::GammaZoAngle, FigureReferences{50.5, 50.0}),
+              "Gamma angle (Zo 50.5) (deg)");
+    EXPECT_EQ(figureTitle(Figure::ParallelC, usual), "Cp (pF)");
+}
+
+// The catalogue is what the tools read: every row is named, columned and labelled once, and
+// every name it gives is read back to its own figure.
+TEST(Figures, CatalogueRowsAreWholeAndDistinct) {
+    std::set<std::string> names;
+    std::set<std::string> columns;
+    // Against 75 ohms the named figures are told from those of the notations by their names.
+    const FigureReferences references{75.0, 75.0};
+    for (const FigureRow& row : figureCatalogue()) {
+        EXPECT_FALSE(row.label.empty()) << row.column;
+        EXPECT_NE(row.formula, nullptr) << row.column;
+        const std::string column = figureColumnName(row.figure, references);
+        EXPECT_EQ(column.find_first_not_of(
+                      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_"),
+                  std::string::npos)
+            << column;
+        // S11_deg is the second figure of codes 1, 2 and 9 alike: one row, one column.
+        EXPECT_TRUE(columns.insert(column).second) << column;
+        if (row.name.empty()) continue;
+        EXPECT_FALSE(row.help.empty()) << row.name;
+        EXPECT_TRUE(names.insert(std::string(row.name)).second) << row.name;
+        EXPECT_EQ(figureOfName(row.name), row.figure) << row.name;
+        EXPECT_EQ(
+            figureUsageLines(79).find(" " + std::string(row.name) + " ("),
+            figureUsageLines(79).find(" " + std::string(row.name) + " (" + std::string(row.help)))
+            << row.name;
+    }
+    // Every notation's pair is in the catalogue, and a name is never a code.
+    for (int code = 1; code <= FORMAT_COUNT; ++code) {
+        for (Figure figure : notationFigures(notationOf(code))) {
+            EXPECT_EQ(figureRow(figure).figure, figure);
+        }
+        EXPECT_FALSE(figureOfName(std::to_string(code)).has_value());
+    }
+    for (const std::string& line : {figureUsageLines(79)}) {
+        size_t start = 0;
+        while (start < line.size()) {
+            const size_t end = line.find('\n', start);
+            EXPECT_LE(end - start, 79u) << line.substr(start, end - start);
+            start = end + 1;
+        }
     }
 }
 

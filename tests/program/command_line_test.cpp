@@ -127,9 +127,12 @@ TEST(CommandLine, OptionsOfTheFileTools) {
     EXPECT_EQ(o.frequencyExponent, 3);
     EXPECT_EQ(o.port, 2);
     EXPECT_EQ(o.output, "-");
-    // A later --to replaces an earlier one.
-    EXPECT_EQ(parse({"--to=2", "--to=9", "in"}).tools.figures,
-              (std::vector<Figure>{Figure::Vswr50, Figure::S11Angle}));
+    // Flags may be given again; checks add up.
+    const CommandLine twice =
+        parse({"--report", "--report", "--check=vswr<2@1M:2M", "--check=rl>9@1M:2M", "in"});
+    ASSERT_EQ(twice.action, CommandAction::Tools) << twice.problem;
+    EXPECT_TRUE(twice.tools.report);
+    EXPECT_EQ(twice.tools.checks.size(), 2u);
 }
 
 TEST(CommandLine, RefusalsOfTheFileTools) {
@@ -137,7 +140,8 @@ TEST(CommandLine, RefusalsOfTheFileTools) {
         std::vector<std::string> args;
         std::string problem;  // the line before the usage
     };
-    const std::string badFigures(TOOL_BAD_FIGURES);
+    const std::string badFigures =
+        std::string(TOOL_BAD_FIGURES_LEAD) + figureNameList() + std::string(TOOL_BAD_FIGURES_TAIL);
     const std::string badReference(TOOL_BAD_REFERENCE);
     const Case cases[] = {
         {{"--to=0", "in"}, badFigures},
@@ -174,6 +178,26 @@ TEST(CommandLine, RefusalsOfTheFileTools) {
         {{"--display=none", "--to=5", "in"},
          "kelmora: --display" + std::string(TOOL_DIALOGUE_OPTION_TAIL)},
         {{"--to=5", "--frobnicate", "in"}, "kelmora: unknown option '--frobnicate'"},
+        // An option that takes one value, given twice: the first would be dropped unsaid.
+        {{"--to=5", "--to=6", "in"}, "kelmora: --to" + std::string(TOOL_GIVEN_TWICE)},
+        {{"--to=5", "--zo=50", "--zo=75", "in"}, "kelmora: --zo" + std::string(TOOL_GIVEN_TWICE)},
+        {{"--report", "--vswr=2", "--vswr=3", "in"},
+         "kelmora: --vswr" + std::string(TOOL_GIVEN_TWICE)},
+        {{"--report=yes", "in"}, "kelmora: --report: " + std::string(TOOL_TAKES_NO_VALUE)},
+        // An option that does nothing in the run asked for is named with that run.
+        {{"--report", "--json", "--series=E12", "in"},
+         "kelmora: --series does nothing with --report"},
+        {{"--check=vswr<2@1M:2M", "--json", "in"}, "kelmora: --json does nothing with --check"},
+        {{"--to=5", "--plot=smith", "in"}, "kelmora: --to does nothing with --plot"},
+        {{"--plot=smith", "--size=400x300", "in"},
+         "kelmora: --size does nothing with a chart in the terminal"},
+        {{"--plot=vswr", "--output=c.png", "--color=never", "in"},
+         "kelmora: --color does nothing with a chart file"},
+        {{"--plot=smith", "--log-freq", "in"},
+         "kelmora: --log-freq does nothing with --plot=smith"},
+        {{"--plot=vswr", "--admittance", "in"},
+         "kelmora: --admittance does nothing with a chart against frequency"},
+        {{"--to=5", "--json", "in"}, "kelmora: --json does nothing with a conversion"},
     };
     for (const Case& c : cases) {
         const CommandLine line = parse(c.args);
