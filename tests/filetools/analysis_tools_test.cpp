@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "support/in_process.hpp"
+#include "support/tools_in_process.hpp"
 
 namespace kelmora {
 namespace {
 
 using testing_support::ProgramResult;
-using testing_support::runInProcess;
+using testing_support::runToolsInProcess;
 using testing_support::TemporaryFolder;
 using testing_support::writeFile;
 using Z = std::complex<double>;
@@ -55,7 +55,7 @@ public:
     std::string path() const { return (folder / "ant.s1p").string(); }
     ProgramResult run(std::vector<std::string> args) const {
         args.push_back(path());
-        return runInProcess(args, "");
+        return runToolsInProcess(args, "");
     }
     TemporaryFolder folder;
 };
@@ -81,8 +81,8 @@ std::vector<std::string> lines(const std::string& text) {
 }
 
 TEST(AnalysisTools, DerivedFiguresBesideTheNotations) {
-    const ProgramResult r =
-        runInProcess({"--z=35-40j", "--freq=7.1M", "--to=rl,ml,q,vswr,cs,lp,5", "--zo=75"}, "");
+    const ProgramResult r = runToolsInProcess(
+        {"--z=35-40j", "--freq=7.1M", "--to=rl,ml,q,vswr,cs,lp,5", "--zo=75"}, "");
     ASSERT_EQ(r.code, 0) << r.err;
     const std::vector<std::string> rows = lines(r.out);
     ASSERT_EQ(rows.size(), 2u);
@@ -128,7 +128,7 @@ TEST(AnalysisTools, ValuesAtAFrequencyAreInterpolatedInTheReflection) {
     TemporaryFolder folder;
     writeFile(folder / "two.s1p", "# MHZ S RI R 50\n10 0.2 0.1\n20 -0.4 0.5\n");
     const std::string file = (folder / "two.s1p").string();
-    const ProgramResult r = runInProcess({"--to=2", "--at=12.5M,20M", file}, "");
+    const ProgramResult r = runToolsInProcess({"--to=2", "--at=12.5M,20M", file}, "");
     ASSERT_EQ(r.code, 0) << r.err;
     const std::vector<std::string> rows = lines(r.out);
     ASSERT_EQ(rows.size(), 3u);
@@ -140,14 +140,14 @@ TEST(AnalysisTools, ValuesAtAFrequencyAreInterpolatedInTheReflection) {
     EXPECT_NEAR(at[4], std::arg(g) * 180.0 / PI, 1e-9 * 76.0);
     EXPECT_NEAR(rowNumbers(rows[2])[3], std::abs(Z(-0.4, 0.5)), 1e-9);
     // Outside the file's range: an error naming the frequency, exit 1.
-    const ProgramResult outside = runInProcess({"--to=2", "--at=15M,25M", file}, "");
+    const ProgramResult outside = runToolsInProcess({"--to=2", "--at=15M,25M", file}, "");
     EXPECT_EQ(outside.code, 1);
     EXPECT_NE(outside.err.find("25 MHz is outside the sweep (10 MHz to 20 MHz)"), std::string::npos)
         << outside.err;
 }
 
 TEST(AnalysisTools, OnePointWithoutAFile) {
-    const ProgramResult r = runInProcess({"--z=35-40j", "--freq=7.1M", "--to=7,8"}, "");
+    const ProgramResult r = runToolsInProcess({"--z=35-40j", "--freq=7.1M", "--to=7,8"}, "");
     ASSERT_EQ(r.code, 0) << r.err;
     const std::vector<double> v = rowNumbers(lines(r.out)[1]);
     const Z y = 1.0 / Z(35, -40);
@@ -167,7 +167,7 @@ TEST(AnalysisTools, OnePointWithoutAFile) {
         {{"--freq=1M", "--to=5", "in.s1p"}, 2},
     };
     for (const Refusal& c : refusals) {
-        EXPECT_EQ(runInProcess(c.args, "").code, c.code) << c.args[0] << " " << c.args[1];
+        EXPECT_EQ(runToolsInProcess(c.args, "").code, c.code) << c.args[0] << " " << c.args[1];
     }
 }
 
@@ -269,17 +269,17 @@ TEST(AnalysisTools, TheMatchingNetworkOfAFileAndOfAPoint) {
     }
     // A band through a solution that reaches the end of the sweep says so in the text.
     const ProgramResult text =
-        runInProcess({"--match=7.1M", KELMORA_TEST_DATA "/../examples/ant.s1p"}, "");
+        runToolsInProcess({"--match=7.1M", KELMORA_TEST_DATA "/../examples/ant.s1p"}, "");
     ASSERT_EQ(text.code, 0) << text.err;
     EXPECT_NE(text.out.find("to 7.4 MHz  open above (ends at the sweep's last point)"),
               std::string::npos)
         << text.out;
     // A load of negative resistance cannot be matched by a lossless network.
-    const ProgramResult refused = runInProcess({"--z=-20+30j", "--match=7.1M"}, "");
+    const ProgramResult refused = runToolsInProcess({"--z=-20+30j", "--match=7.1M"}, "");
     EXPECT_EQ(refused.code, 1);
     EXPECT_FALSE(refused.err.empty());
     // A matched load needs no network.
-    const ProgramResult matched = runInProcess({"--z=50", "--match=7.1M"}, "");
+    const ProgramResult matched = runToolsInProcess({"--z=50", "--match=7.1M"}, "");
     EXPECT_EQ(matched.code, 0) << matched.err;
     EXPECT_NE(matched.out.find("matched"), std::string::npos) << matched.out;
 }
@@ -293,7 +293,7 @@ TEST(AnalysisTools, SeveralInputsKeepTheirOrder) {
                             std::to_string(i + 2) + " 1.1 0.1\n");
         args.push_back(name);
     }
-    const ProgramResult r = runInProcess(args, "");
+    const ProgramResult r = runToolsInProcess(args, "");
     ASSERT_EQ(r.code, 0) << r.err;
     const Json json = Json::parse(r.out);
     ASSERT_EQ(json.size(), 12u);
@@ -312,14 +312,14 @@ TEST(AnalysisTools, AnUnreadableInputAmongOthers) {
          {std::vector<std::string>{"--report", "--json"}, {"--match=7.1M", "--json"}}) {
         std::vector<std::string> args = asked;
         args.insert(args.end(), {missing, sweep.path(), missing, sweep.path()});
-        const ProgramResult r = runInProcess(args, "");
+        const ProgramResult r = runToolsInProcess(args, "");
         EXPECT_EQ(r.code, 1) << asked[0];
         EXPECT_NE(r.err.find("missing.s1p: No such file or directory"), std::string::npos);
         const Json json = Json::parse(r.out);  // throws on broken JSON
         ASSERT_EQ(json.size(), 2u) << r.out;
         EXPECT_EQ(json[0]["file"], sweep.path());
     }
-    const ProgramResult text = runInProcess({"--report", missing, sweep.path()}, "");
+    const ProgramResult text = runToolsInProcess({"--report", missing, sweep.path()}, "");
     EXPECT_EQ(text.out.rfind(sweep.path() + "\n", 0), 0u) << text.out;
 }
 
@@ -347,7 +347,7 @@ TEST(AnalysisTools, ChecksInTheReportsJson) {
 TEST(AnalysisTools, TextReportsOfSeveralInputs) {
     const Sweep sweep;
     const ProgramResult r =
-        runInProcess({"--report", "--vswr=2,2", sweep.path(), sweep.path()}, "");
+        runToolsInProcess({"--report", "--vswr=2,2", sweep.path(), sweep.path()}, "");
     ASSERT_EQ(r.code, 0) << r.err;
     const std::vector<std::string> shown = lines(r.out);
     const auto blank = std::find(shown.begin(), shown.end(), "");

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "support/in_process.hpp"
 #include "support/program_runner.hpp"
+#include "support/tools_in_process.hpp"
 
 namespace kelmora {
 namespace {
@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 using testing_support::ProgramResult;
 using testing_support::readFile;
 using testing_support::runBinary;
-using testing_support::runInProcess;
+using testing_support::runToolsInProcess;
 using testing_support::TemporaryFolder;
 using testing_support::writeFile;
 
@@ -75,7 +75,7 @@ TEST(ChartTools, FilesInEachFormatTheSameBytesTwiceNeverOverAFile) {
             args.push_back("--output=" + (folder / (copy + c.name)).string());
             args.push_back(a);
             args.push_back(b);
-            const ProgramResult r = runInProcess(args, "");
+            const ProgramResult r = runToolsInProcess(args, "");
             ASSERT_EQ(r.code, 0) << r.err;
         }
         const std::string bytes = readFile(folder / c.name);
@@ -85,12 +85,13 @@ TEST(ChartTools, FilesInEachFormatTheSameBytesTwiceNeverOverAFile) {
         std::vector<std::string> args = c.options;
         args.push_back("--output=" + (folder / c.name).string());
         args.push_back(a);
-        EXPECT_EQ(runInProcess(args, "").code, 1);
+        EXPECT_EQ(runToolsInProcess(args, "").code, 1);
         EXPECT_EQ(readFile(folder / c.name), bytes);
     }
     // A name of no chart format is a usage error.
-    EXPECT_EQ(runInProcess({"--plot=smith", "--output=" + (folder / "x.gif").string(), a}, "").code,
-              2);
+    EXPECT_EQ(
+        runToolsInProcess({"--plot=smith", "--output=" + (folder / "x.gif").string(), a}, "").code,
+        2);
 }
 
 TEST(ChartTools, TheTerminalChartFitsItsTerminalInColourOnlyWhenAsked) {
@@ -105,7 +106,7 @@ TEST(ChartTools, TheTerminalChartFitsItsTerminalInColourOnlyWhenAsked) {
         const char* plot = p.option;
         SCOPED_TRACE(plot);
         // Not a terminal: as on one of 80 by 24, the last line left for the prompt; no colour.
-        const ProgramResult plain = runInProcess({plot, a}, "");
+        const ProgramResult plain = runToolsInProcess({plot, a}, "");
         ASSERT_EQ(plain.code, 0) << plain.err;
         const std::vector<std::string> lines = linesOf(plain.out);
         EXPECT_LE(lines.size(), 23u);
@@ -114,10 +115,11 @@ TEST(ChartTools, TheTerminalChartFitsItsTerminalInColourOnlyWhenAsked) {
         // The readout is whole at 80 by 24: the file's name and its first point.
         EXPECT_NE(plain.out.find("a.s1p"), std::string::npos);
         EXPECT_NE(plain.out.find(p.first), std::string::npos) << plain.out;
-        const ProgramResult coloured = runInProcess({plot, "--color=always", a}, "");
+        const ProgramResult coloured = runToolsInProcess({plot, "--color=always", a}, "");
         EXPECT_NE(coloured.out.find("\x1b["), std::string::npos);
         // ASCII where the locale is not UTF-8.
-        const ProgramResult ascii = runInProcess({plot, a}, "", false, TerminalCharacters::Ascii);
+        const ProgramResult ascii =
+            runToolsInProcess({plot, a}, "", false, TerminalCharacters::Ascii);
         EXPECT_TRUE(std::all_of(ascii.out.begin(), ascii.out.end(),
                                 [](char c) { return static_cast<unsigned char>(c) < 128; }));
     }

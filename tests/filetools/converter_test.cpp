@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "support/in_process.hpp"
+#include "support/tools_in_process.hpp"
 
 namespace kelmora {
 namespace {
@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::ProgramResult;
 using testing_support::readFile;
-using testing_support::runInProcess;
+using testing_support::runToolsInProcess;
 using testing_support::TemporaryFolder;
 using testing_support::writeFile;
 using Z = std::complex<double>;
@@ -66,7 +66,7 @@ public:
         for (std::string& a : args) {
             if (!a.empty() && a[0] == '@') a = path(a.substr(1));
         }
-        return runInProcess(args, input);
+        return runToolsInProcess(args, input);
     }
     TemporaryFolder folder;
 };
