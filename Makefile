@@ -60,7 +60,7 @@ SOURCES = $$(find src tests bench fuzz -name '*.cpp' -o -name '*.hpp')
 format:
 	clang-format -i $(SOURCES)
 
-# Every source file as .clang-format writes it: formats, then fails on any difference.
+# Every source file as .clang-format writes it: fails on any difference and changes nothing
+# (make format rewrites them).
 format-check:
-	clang-format -i $(SOURCES)
-	git diff --exit-code -- src tests bench fuzz
+	clang-format --dry-run --Werror $(SOURCES)
