@@ -7,9 +7,11 @@
 
 namespace kelmora {
 
-SweepReporter::SweepReporter(const SweepForm& form, double z0, std::span<const double> limits)
-    : form_(form) {
+SweepReporter::SweepReporter(const SweepForm& form, double z0, std::span<const double> limits,
+                             double reactanceTolerance)
+    : form_(form), resonances_(reactanceTolerance) {
     report_.referenceOhms = z0;
+    report_.reactanceTolerance = reactanceTolerance;
     report_.lowestHz = NAN;
     report_.highestHz = NAN;
     // A limit given twice has its bands once.
@@ -22,7 +24,22 @@ SweepReporter::SweepReporter(const SweepForm& form, double z0, std::span<const d
         bandFinders_.emplace_back(limit);
     }
     bandsByLimit_.resize(bandFinders_.size());
+    report_.bandsOmitted.resize(bandFinders_.size());
 }
+
+namespace {
+
+// Keeps `item` in `kept` while it holds fewer than REPORT_KEPT, else counts it.
+template <typename T>
+void keep(std::vector<T>& kept, size_t& omitted, const T& item) {
+    if (kept.size() < REPORT_KEPT) {
+        kept.push_back(item);
+    } else {
+        ++omitted;
+    }
+}
+
+}  // namespace
 
 void SweepReporter::add(const SweepPoint& point) {
     ++report_.points;
@@ -41,24 +58,29 @@ void SweepReporter::add(const SweepPoint& point) {
         report_.minimumVswr = MinimumVswr{frequency, vswr, m, impedance.real(), impedance.imag()};
     }
     if (const auto resonance = resonances_.add(frequency, impedance)) {
-        report_.resonances.push_back(*resonance);
+        keep(report_.resonances, report_.resonancesOmitted, *resonance);
     }
     for (size_t i = 0; i < bandFinders_.size(); ++i) {
-        if (const auto band = bandFinders_[i].add(sample)) bandsByLimit_[i].push_back(*band);
+        if (const auto band = bandFinders_[i].add(sample)) {
+            keep(bandsByLimit_[i], report_.bandsOmitted[i], *band);
+        }
     }
 }
 
 SweepReport SweepReporter::finish() {
     for (size_t i = 0; i < bandFinders_.size(); ++i) {
-        if (const auto band = bandFinders_[i].finish()) bandsByLimit_[i].push_back(*band);
+        if (const auto band = bandFinders_[i].finish()) {
+            keep(bandsByLimit_[i], report_.bandsOmitted[i], *band);
+        }
         report_.bands.insert(report_.bands.end(), bandsByLimit_[i].begin(), bandsByLimit_[i].end());
     }
     return std::move(report_);
 }
 
 SweepReport reportSweep(const SweepForm& form, std::span<const SweepPoint> points, double z0,
-                        std::span<const double> limits) {
-    SweepReporter reporter(form, z0, limits);
+                        std::span<const double> limits, std::optional<double> reactanceTolerance) {
+    SweepReporter reporter(form, z0, limits,
+                           reactanceTolerance.value_or(defaultReactanceTolerance(z0)));
     for (const SweepPoint& point : points) reporter.add(point);
     return reporter.finish();
 }

@@ -12,6 +12,9 @@
 namespace kelmora {
 namespace {
 
+// The most resonances, and bands of each limit, the text lists; it says how many more.
+inline constexpr size_t TEXT_LISTED = 20;
+
 // Significant digits of the text: frequencies, other values and percentages.
 inline constexpr int FREQUENCY_DIGITS = 6;
 inline constexpr int VALUE_DIGITS = 5;
@@ -29,6 +32,12 @@ std::string ohmsText(double ohms) { return formatSignificant(ohms, VALUE_DIGITS)
 std::string limitLabel(double limit) { return "VSWR <= " + formatSignificant(limit, 6); }
 
 namespace {
+
+// "and 12 more (--json lists up to 1000)": what a list leaves out.
+std::string moreText(size_t more) {
+    return "and " + std::to_string(more) + " more (--json lists up to " +
+           std::to_string(REPORT_KEPT) + ")";
+}
 
 // The line of the points: their number, frequency range and the reference.
 LabelledLine pointsLine(const SweepReport& report) {
@@ -58,11 +67,14 @@ std::vector<LabelledLine> resonanceLines(const SweepReport& report) {
     }
     std::vector<LabelledLine> lines;
     for (const Resonance& r : report.resonances) {
+        if (lines.size() == TEXT_LISTED) break;
         lines.push_back({lines.empty() ? "resonances" : "",
                          padded(frequencyText(r.frequencyHz), width + 2) +
                              padded(std::string(resonanceKindName(r.kind)), 10) + "R " +
                              ohmsText(r.resistance)});
     }
+    const size_t more = report.resonances.size() + report.resonancesOmitted - lines.size();
+    if (more > 0) lines.push_back({"", moreText(more)});
     return lines;
 }
 
@@ -74,11 +86,16 @@ std::vector<LabelledLine> bandLines(const SweepReport& report) {
         width = std::max(width, (frequencyText(band.lowHz) + frequencyText(band.highHz)).size());
     }
     std::vector<LabelledLine> lines;
-    for (double limit : report.limits) {
+    for (size_t k = 0; k < report.limits.size(); ++k) {
+        const double limit = report.limits[k];
         const std::string label = limitLabel(limit);
         bool first = true;
+        size_t listed = 0;
+        size_t found = k < report.bandsOmitted.size() ? report.bandsOmitted[k] : 0;
         for (const VswrBand& band : report.bands) {
             if (!(band.limit == limit)) continue;
+            if (++found > TEXT_LISTED) continue;
+            ++listed;
             const std::string range =
                 frequencyText(band.lowHz) + " to " + frequencyText(band.highHz);
             lines.push_back(
@@ -89,6 +106,7 @@ std::vector<LabelledLine> bandLines(const SweepReport& report) {
             first = false;
         }
         if (first) lines.push_back({label, "none"});
+        if (found > listed) lines.push_back({"", moreText(found - listed)});
     }
     return lines;
 }
@@ -146,12 +164,17 @@ nlohmann::ordered_json reportJson(std::string_view file, const SweepReport& repo
     json["freq_min_Hz"] = jsonNumber(report.lowestHz);
     json["freq_max_Hz"] = jsonNumber(report.highestHz);
     json["min_vswr"] = minimumJson(report.minimumVswr);
+    json["x_tolerance_ohm"] = jsonNumber(report.reactanceTolerance);
     json["resonances"] = nlohmann::ordered_json::array();
     for (const Resonance& resonance : report.resonances) {
         json["resonances"].push_back(resonanceJson(resonance));
     }
+    json["resonances_omitted"] = report.resonancesOmitted;
     json["bands"] = nlohmann::ordered_json::array();
     for (const VswrBand& band : report.bands) json["bands"].push_back(bandJson(band));
+    size_t bandsOmitted = 0;
+    for (size_t omitted : report.bandsOmitted) bandsOmitted += omitted;
+    json["bands_omitted"] = bandsOmitted;
     return json;
 }
 

@@ -43,8 +43,9 @@ Complex valueInForm(const SweepForm& form, Complex impedance) {
 
 // The markers of one trace: its lowest VSWR and its resonances, from the report (the chart's
 // readout gives each one's frequency and values).
-void addReportMarkers(const LoadedSweep& sweep, size_t trace, double z0, ChartInput& input) {
-    const SweepReport report = reportSweep(sweep.info.form, sweep.points, z0, {});
+void addReportMarkers(const LoadedSweep& sweep, size_t trace, double z0, double tolerance,
+                      ChartInput& input) {
+    const SweepReport report = reportSweep(sweep.info.form, sweep.points, z0, {}, tolerance);
     if (report.minimumVswr) {
         const MinimumVswr& m = *report.minimumVswr;
         input.markers.push_back(
@@ -113,7 +114,7 @@ ChartInput chartInput(const ToolOptions& options, const std::vector<LoadedSweep>
     for (size_t i = 0; i < sweeps.size(); ++i) {
         const LoadedSweep& sweep = sweeps[i];
         input.traces.push_back({sweep.name, sweep.info.form, sweep.points});
-        addReportMarkers(sweep, i, zo, input);
+        addReportMarkers(sweep, i, zo, reactanceTolerance(options), input);
         addAtMarkers(sweep, i, zo, options, input);
         addMatchPaths(sweep, zo, options, input);
     }

@@ -53,7 +53,10 @@ InputOutcome reportInput(const ToolOptions& options, const ToolStreams& streams,
         [&](const SweepInfo& info) {
             // Only what is asked: the report, the checks, or both (the report's JSON holds
             // the checks).
-            if (options.report) reporter.emplace(info.form, analysisReference(options), limits);
+            if (options.report) {
+                reporter.emplace(info.form, analysisReference(options), limits,
+                                 reactanceTolerance(options));
+            }
             if (!options.checks.empty()) {
                 evaluator.emplace(info.form, figureReferences(options), options.checks);
             }

@@ -6,6 +6,7 @@
 
 #include "analysis/frequency_text.hpp"
 #include "analysis/impedance_text.hpp"
+#include "analysis/resonances.hpp"
 #include "chart/chart_format.hpp"
 #include "text/text_words.hpp"
 #include "text/tool_texts.hpp"
@@ -112,6 +113,15 @@ std::string takeVswrLimits(std::string_view text, ToolOptions& options) {
         }
         options.vswrLimits.push_back(limit);
     }
+    return "";
+}
+
+std::string takeReactanceTolerance(std::string_view text, ToolOptions& options) {
+    double ohms = 0.0;
+    if (!wholeNumber(text, ohms) || !std::isfinite(ohms) || ohms < 0.0) {
+        return std::string(TOOL_BAD_REACTANCE_TOLERANCE);
+    }
+    options.reactanceTolerance = ohms;
     return "";
 }
 
@@ -249,6 +259,10 @@ inline constexpr ToolOptionRow TOOL_OPTIONS[] = {
      "points, range, lowest VSWR, resonances, VSWR bands", takeReport},
     {"--vswr", "L[,L...]", false, USE_REPORT | USE_CHECK | USE_CHARTS, Analysis,
      "the bands' VSWR limits (default 2,1.5)", takeVswrLimits},
+    {"--x-tol", "OHMS", false, USE_REPORT | USE_CHARTS, Analysis,
+     "resonances are passages of X beyond +-OHMS about zero\n(default 1 % of --zo; 0 takes every "
+     "change of sign)",
+     takeReactanceTolerance},
     {"--check", "EXPR", true, USE_REPORT | USE_CHECK | USE_CHARTS, Analysis,
      "FIGURE<=|>=|<|>LIMIT@F1:F2, repeatable: PASS or FAIL,\nexit status 1 when one fails",
      takeCheck},
@@ -397,6 +411,11 @@ ToolUses toolUses(const ToolOptions& options) {
 
 double analysisReference(const ToolOptions& options) {
     return options.zo.value_or(DEFAULT_REFERENCE_OHMS);
+}
+
+double reactanceTolerance(const ToolOptions& options) {
+    return options.reactanceTolerance.value_or(
+        defaultReactanceTolerance(analysisReference(options)));
 }
 
 FigureReferences figureReferences(const ToolOptions& options) {

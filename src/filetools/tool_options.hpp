@@ -50,6 +50,7 @@ struct ToolOptions {
     bool json = false;                         // --json
     std::vector<Check> checks;                 // --check=EXPR, in order
     std::vector<double> vswrLimits;            // --vswr=L[,L...]
+    std::optional<double> reactanceTolerance;  // --x-tol=OHMS
     std::optional<double> match;               // --match=F
     std::optional<int> solution;               // --solution=K (from 1)
     std::optional<ESeries> series;             // --series=E12|E24|E48|E96
@@ -121,6 +122,10 @@ ToolUses toolUses(const ToolOptions& options);
 // The reference of the named figures (rl, ml, vswr), the report, the checks, the match and
 // the Smith chart: --zo, or 50 ohms.
 double analysisReference(const ToolOptions& options);
+
+// The reactance within which X is noise about zero, for the resonances: --x-tol, or 1 % of the
+// analysis reference.
+double reactanceTolerance(const ToolOptions& options);
 
 // The references of the figures asked for: code 10 against --zo (0 when it is not given,
 // which the option checks refuse for code 10), the named figures against analysisReference.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -26,7 +27,9 @@ SweepReport handMadeReport() {
         MinimumVswr{7.05123456789e6, 1.0234567891, 0.0234567891 / 2.0234567891, 48.9, -0.53};
     report.resonances = {{7.05123456789e6, ResonanceKind::Series, 48.9},
                          {14.2e6, ResonanceKind::Parallel, 2100.0}};
+    report.reactanceTolerance = 0.75;
     report.limits = {2.0, 1.5, 1.1};
+    report.bandsOmitted = {0, 0, 0};
     report.bands = {{2.0, 1e6, 7.2e6, true, false},
                     {2.0, 13.9e6, 14.6e6, false, false},
                     {1.5, 6.9e6, 7.123456789e6, false, false}};
@@ -46,8 +49,10 @@ TEST(ReportJson, TheKeysInOrderAndTheValuesInFull) {
     const nlohmann::ordered_json json = reportJson("antenna.s1p", report);
     std::vector<std::string> keys;
     for (const auto& item : json.items()) keys.push_back(item.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"file", "points", "reference_ohm", "freq_min_Hz",
-                                              "freq_max_Hz", "min_vswr", "resonances", "bands"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"file", "points", "reference_ohm", "freq_min_Hz",
+                                        "freq_max_Hz", "min_vswr", "x_tolerance_ohm", "resonances",
+                                        "resonances_omitted", "bands", "bands_omitted"}));
     // Through the written text and back, every number is the double it was.
     const nlohmann::json read = nlohmann::json::parse(json.dump());
     EXPECT_EQ(read["file"], "antenna.s1p");
@@ -59,6 +64,9 @@ TEST(ReportJson, TheKeysInOrderAndTheValuesInFull) {
     EXPECT_EQ(read["min_vswr"]["vswr"].get<double>(), 1.0234567891);
     EXPECT_EQ(read["min_vswr"]["R_ohm"].get<double>(), 48.9);
     EXPECT_EQ(read["min_vswr"]["X_ohm"].get<double>(), -0.53);
+    EXPECT_EQ(read["x_tolerance_ohm"].get<double>(), 0.75);
+    EXPECT_EQ(read["resonances_omitted"], 0);
+    EXPECT_EQ(read["bands_omitted"], 0);
     ASSERT_EQ(read["resonances"].size(), 2u);
     EXPECT_EQ(read["resonances"][1]["freq_Hz"].get<double>(), 14.2e6);
     EXPECT_EQ(read["resonances"][1]["kind"], "parallel");
@@ -95,6 +103,32 @@ TEST(ReportJson, NumbersJsonCannotHoldAreNull) {
     const nlohmann::ordered_json infinite = reportJson("short.s1p", reflecting);
     EXPECT_TRUE(infinite["min_vswr"]["vswr"].is_null());
     EXPECT_EQ(infinite["min_vswr"]["R_ohm"], 48.9);
+}
+
+// Of a long list the text shows the first twenty and says how many more there are; the JSON
+// says how many it left out beyond its own thousand.
+TEST(ReportText, LongListsAreCutWithTheCountOfTheRest) {
+    SweepReport report = handMadeReport();
+    report.resonances.assign(REPORT_KEPT, Resonance{1e6, ResonanceKind::Series, 50.0});
+    report.resonancesOmitted = 234;
+    report.bands.assign(25, VswrBand{2.0, 1e6, 2e6, false, false});
+    report.bandsOmitted = {0, 0, 0};
+    const std::vector<std::string> lines = linesOf(reportText("noise.s1p", report));
+    const auto count = [&](const std::string& text) {
+        return std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(count("series"), 20);
+    EXPECT_EQ(count("and 1214 more (--json lists up to 1000)"), 1);
+    EXPECT_EQ(count("width 1 MHz"), 20);
+    EXPECT_EQ(count("and 5 more (--json lists up to 1000)"), 1);
+
+    report.bandsOmitted = {7, 0, 0};
+    const nlohmann::ordered_json json = reportJson("noise.s1p", report);
+    EXPECT_EQ(json["resonances"].size(), REPORT_KEPT);
+    EXPECT_EQ(json["resonances_omitted"], 234);
+    EXPECT_EQ(json["bands_omitted"], 7);
 }
 
 TEST(ReportText, AlignedLinesWithUnitsAndRoundedValues) {

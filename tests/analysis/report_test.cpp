@@ -106,7 +106,7 @@ TEST(Report, AnAdmittanceSweepGivenPointByPoint) {
     const SweepForm admittance{ValueForm::Admittance, 50.0};
     std::vector<SweepPoint> sweep;
     for (const SweepPoint& p : SWEEP) sweep.push_back({p.frequencyHz, 1.0 / p.value});
-    SweepReporter reporter(admittance, 50.0, DEFAULT_VSWR_LIMITS);
+    SweepReporter reporter(admittance, 50.0, DEFAULT_VSWR_LIMITS, 0.5);
     for (const SweepPoint& p : sweep) reporter.add(p);
     const SweepReport streamed = reporter.finish();
     ASSERT_EQ(streamed.resonances.size(), 1u);
@@ -117,6 +117,33 @@ TEST(Report, AnAdmittanceSweepGivenPointByPoint) {
     ASSERT_EQ(streamed.bands.size(), 2u);
     EXPECT_EQ(streamed.bands[0].limit, 2.0);
     EXPECT_EQ(streamed.bands[1].limit, 1.5);
+}
+
+// A sweep of noise: the report keeps the first REPORT_KEPT resonances and bands of each limit
+// and counts the others, whatever the sweep's length.
+TEST(Report, KeepsAThousandOfEachAndCountsTheRest) {
+    // X changes sign at every step: a resonance each; every fourth point is matched (50 ohm)
+    // between points of VSWR 4: a band of each limit there.
+    const size_t count = 4 * REPORT_KEPT + 801;
+    std::vector<SweepPoint> sweep;
+    for (size_t i = 0; i < count; ++i) {
+        const double sign = i % 2 == 0 ? -1.0 : 1.0;
+        const Complex z = i % 4 == 1 ? Complex(50.0, sign * 0.5) : Complex(200.0, sign * 10.0);
+        sweep.push_back({1e6 + double(i), z});
+    }
+    const SweepReport report = reportSweep(IMPEDANCE, sweep, 50.0, DEFAULT_VSWR_LIMITS, 0.0);
+    EXPECT_EQ(report.resonances.size(), REPORT_KEPT);
+    EXPECT_EQ(report.resonancesOmitted, count - 1 - REPORT_KEPT);
+    // The first ones are kept, in order.
+    EXPECT_DOUBLE_EQ(report.resonances.front().frequencyHz, 1e6 + 10.0 / 10.5);
+    ASSERT_EQ(report.bandsOmitted.size(), 2u);
+    const size_t bands = (count + 2) / 4;
+    for (size_t k = 0; k < 2; ++k) {
+        size_t kept = 0;
+        for (const VswrBand& band : report.bands) kept += band.limit == report.limits[k] ? 1 : 0;
+        EXPECT_EQ(kept, REPORT_KEPT) << report.limits[k];
+        EXPECT_EQ(report.bandsOmitted[k], bands - REPORT_KEPT) << report.limits[k];
+    }
 }
 
 }  // namespace
