@@ -6,6 +6,7 @@
 
 #include "analysis/decimal_text.hpp"
 #include "analysis/frequency_text.hpp"
+#include "analysis/limits.hpp"
 #include "text/text_words.hpp"
 
 namespace kelmora {
@@ -91,15 +92,16 @@ std::string readBand(std::string_view band, Check& check) {
 }  // namespace
 
 bool meetsComparison(double value, Comparison comparison, double limit) {
+    const bool equal = atLimit(value, limit);
     switch (comparison) {
         case Comparison::AtMost:
-            return value <= limit;
+            return value <= limit || equal;
         case Comparison::AtLeast:
-            return value >= limit;
+            return value >= limit || equal;
         case Comparison::Below:
-            return value < limit;
+            return value < limit && !equal;
         case Comparison::Above:
-            return value > limit;
+            return value > limit && !equal;
     }
     return false;
 }

@@ -11,7 +11,8 @@
 
 namespace kelmora {
 
-// True when `value` meets the comparison against `limit`; a NaN never does.
+// True when `value` meets the comparison against `limit`, a value at the limit (atLimit)
+// taken as equal to it; a NaN never does.
 bool meetsComparison(double value, Comparison comparison, double limit);
 
 // True when `value` meets the comparison less than `other` does: higher for <= and <, lower

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "analysis/limits.hpp"
+
 namespace kelmora {
 
 VswrSample vswrSample(const SweepForm& form, const SweepPoint& point, double z0) {
@@ -10,7 +12,9 @@ VswrSample vswrSample(const SweepForm& form, const SweepPoint& point, double z0)
 }
 
 bool withinVswrLimit(double magnitude, double limit) {
-    return magnitude < 1.0 && vswrOfMagnitude(magnitude) <= limit;
+    if (!(magnitude < 1.0)) return false;
+    const double vswr = vswrOfMagnitude(magnitude);
+    return vswr <= limit || atLimit(vswr, limit);
 }
 
 double magnitudeAtVswr(double limit) {

@@ -15,7 +15,8 @@ struct VswrSample {
 // The sample of a point of a sweep of `form`: |G| against `z0` ohms.
 VswrSample vswrSample(const SweepForm& form, const SweepPoint& point, double z0);
 
-// True when |G| = m is below 1 and its VSWR at most `limit`; never for NaN.
+// True when |G| = m is below 1 and its VSWR at most `limit` (at the limit, as atLimit takes
+// it, counts); never for NaN.
 bool withinVswrLimit(double magnitude, double limit);
 
 // The |G| whose VSWR is `limit`: (L - 1)/(L + 1), and 1 for an infinite limit.

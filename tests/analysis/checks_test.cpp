@@ -220,6 +220,43 @@ TEST(CheckEvaluation, StreamingPointByPoint) {
     EXPECT_FALSE(results[1].pass);
 }
 
+// A value the formula rounds to just beside its limit meets the limit as the exact value
+// would: a 25-ohm point has a VSWR of exactly 2, computed as 1.9999999999999998.
+TEST(CheckEvaluation, LimitsAreDecidedAsExactlyAsTheValueIsKnown) {
+    const std::vector<SweepPoint> quarter = {{1e6, {25.0, 0.0}}, {2e6, {25.0, 0.0}}};
+    const double computed = figureValue(Figure::Vswr, IMPEDANCE, quarter[0], {});
+    ASSERT_NE(computed, 2.0);  // the rounding this is about
+    struct Case {
+        const char* expression;
+        bool pass;
+    };
+    const Case cases[] = {
+        {"vswr<=2@1M:2M", true},
+        {"vswr>=2@1M:2M", true},
+        {"vswr<2@1M:2M", false},
+        {"vswr>2@1M:2M", false},
+        {"vswr<=1.999999@1M:2M", false},
+        {"vswr<2.000001@1M:2M", true},
+        {"rl>=9.542425094@1M:2M", true},
+        {"r<=25@1M:2M", true},
+        {"x<=0@1M:2M", true},
+        {"x<0@1M:2M", false},
+    };
+    for (const Case& c : cases) {
+        const CheckReading reading = parseCheck(c.expression);
+        ASSERT_TRUE(reading.check.has_value()) << c.expression;
+        const std::vector<CheckResult> results =
+            evaluateChecks(IMPEDANCE, quarter, FigureReferences{}, {&*reading.check, 1});
+        EXPECT_EQ(results[0].pass, c.pass) << c.expression;
+    }
+    // A relative 1e-9 either way is the limit; more is not.
+    EXPECT_TRUE(meetsComparison(2.0 + 1.9e-9, Comparison::AtMost, 2.0));
+    EXPECT_FALSE(meetsComparison(2.0 + 2.1e-9, Comparison::AtMost, 2.0));
+    EXPECT_FALSE(meetsComparison(2.0 - 1.9e-9, Comparison::Below, 2.0));
+    EXPECT_TRUE(meetsComparison(2.0 - 2.1e-9, Comparison::Below, 2.0));
+    EXPECT_TRUE(meetsComparison(-1e-300, Comparison::Below, 0.0));
+}
+
 TEST(CheckOutput, OneLinePerCheck) {
     const std::vector<Check> checks = {checkOf("r>=35@2M:5M"), checkOf("r>=45@2M:5M"),
                                        checkOf("vswr<=2@7M:8M")};
@@ -244,9 +281,9 @@ TEST(CheckOutput, AFailingValueNeverReadsAsPassing) {
         const char* shown;
     };
     const Case cases[] = {
-        {2.0000001, false, "2.0000001"},  // six digits would read 2, which passes
-        {2.00000000000001, false, "2.00000000000001"},
-        {1.9999999, true, "2"},  // rounding up to the limit still meets it
+        {2.0000001, false, "2.0000001"},    // six digits would read 2, which passes
+        {2.00000001, false, "2.00000001"},  // beyond the limit by a relative 5e-9
+        {1.9999999, true, "2"},             // rounding up to the limit still meets it
         {2.5, false, "2.5"},
         {1.23456789, true, "1.23457"},
         {INFINITY, false, "inf"},

@@ -28,6 +28,10 @@ TEST(Vswr, RatioLimitAndMagnitudeAtALimit) {
     EXPECT_DOUBLE_EQ(vswrOfMagnitude(1.5), -5.0);
     EXPECT_TRUE(std::isnan(vswrOfMagnitude(NaN)));
     EXPECT_TRUE(withinVswrLimit(0.2, 2.0));
+    // |G| of 25 ohms against 50 is 1/3, whose VSWR computes to 1.9999999999999998: at the limit.
+    EXPECT_TRUE(withinVswrLimit(std::abs((25.0 - 50.0) / (25.0 + 50.0)), 2.0));
+    EXPECT_TRUE(withinVswrLimit(1.0 / 3.0 + 1e-12, 2.0));
+    EXPECT_FALSE(withinVswrLimit(1.0 / 3.0 + 1e-9, 2.0));
     EXPECT_FALSE(withinVswrLimit(0.4, 2.0));
     EXPECT_FALSE(withinVswrLimit(1.0, INFINITY));
     EXPECT_FALSE(withinVswrLimit(NaN, 2.0));
