@@ -24,6 +24,7 @@ public:
     StandardStreams(const StandardStreams&) = delete;
     StandardStreams& operator=(const StandardStreams&) = delete;
     kelmora::InputBuffer* answers() { return &input_; }
+    const kelmora::OutputBuffer* output() const { return &output_; }
     ~StandardStreams() {
         std::cout.flush();
         std::cout.rdbuf(outputBefore_);
@@ -46,5 +47,5 @@ int main(int argc, char** argv) {
     static StandardStreams streams;
     return kelmora::runProgram(argc, argv, std::cin, std::cout, std::cerr,
                                isatty(STDOUT_FILENO) == 1, kelmora::localeTerminalCharacters(),
-                               streams.answers());
+                               streams.answers(), streams.output());
 }

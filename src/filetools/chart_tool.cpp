@@ -180,8 +180,7 @@ int drawInTerminal(const ToolOptions& options, ChartInput& input, const ToolStre
     input.options.terminalColour = colour ? TerminalColour::Palette256 : TerminalColour::None;
     const bool utf8 = streams.characters == TerminalCharacters::Braille;
     streams.out << renderTerminalChart(input, size.columns, std::max(2, size.rows - 1), utf8);
-    streams.out.flush();
-    return TOOL_DONE;
+    return finishStandardOutput(streams);
 }
 
 }  // namespace

@@ -232,7 +232,10 @@ int runConversion(const ToolOptions& options, const ToolStreams& streams) {
     writer.flush();
     if (const int error = output.finish(); error != 0) {
         if (output.toStandardOutput()) {
-            streams.err << TOOL_STDOUT_FAILED << '\n';
+            const int reason = streams.output != nullptr && streams.output->error() != 0
+                                   ? streams.output->error()
+                                   : error;
+            reportSystemError(streams.err, TOOL_STANDARD_OUTPUT_NAME, reason);
         } else {
             reportSystemError(streams.err, options.output, error);
         }

@@ -3,6 +3,7 @@
 // their answers keep the order of the command line.
 #include "filetools/report_tool.hpp"
 
+#include <algorithm>
 #include <sstream>
 
 #include "analysis/check_evaluation.hpp"
@@ -143,8 +144,7 @@ int writeInOrder(const ToolOptions& options, const ToolStreams& streams,
         streams.err.flush();
     });
     if (options.json) streams.out << "\n]\n";
-    streams.out.flush();
-    return code;
+    return std::max(code, finishStandardOutput(streams));
 }
 
 }  // namespace

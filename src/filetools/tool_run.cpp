@@ -1,5 +1,6 @@
 #include "filetools/tool_run.hpp"
 
+#include <cerrno>
 #include <cstring>
 
 #include "text/prompts.hpp"
@@ -16,6 +17,14 @@ void reportInputError(std::ostream& err, std::string_view name, int line, ReadSt
 
 void reportSystemError(std::ostream& err, std::string_view name, int error) {
     err << TOOL_LEAD << name << ": " << std::strerror(error) << '\n';
+}
+
+int finishStandardOutput(const ToolStreams& streams) {
+    streams.out.flush();
+    if (streams.out) return TOOL_DONE;
+    const int error = streams.output != nullptr ? streams.output->error() : 0;
+    reportSystemError(streams.err, TOOL_STANDARD_OUTPUT_NAME, error != 0 ? error : EIO);
+    return TOOL_REFUSED;
 }
 
 }  // namespace kelmora

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "platform/standard_streams.hpp"
 #include "platform/terminal_display.hpp"
 #include "text/read_status.hpp"
 
@@ -18,6 +19,7 @@ struct ToolStreams {
     std::ostream& err;      // messages
     bool terminal = false;  // standard output is a terminal
     TerminalCharacters characters = TerminalCharacters::Braille;  // as the locale allows
+    const OutputBuffer* output = nullptr;  // the buffer behind `out`, when it is the program's
 };
 
 // Exit codes of the file tools.
@@ -30,5 +32,9 @@ void reportInputError(std::ostream& err, std::string_view name, int line, ReadSt
 
 // "kelmora: NAME: the system's reason".
 void reportSystemError(std::ostream& err, std::string_view name, int error);
+
+// Flushes standard output. Returns TOOL_DONE when every byte given to it was written, else
+// TOOL_REFUSED after "kelmora: standard output: the system's reason" on standard error.
+int finishStandardOutput(const ToolStreams& streams);
 
 }  // namespace kelmora

@@ -61,7 +61,10 @@ bool OutputBuffer::writeAll(const char* bytes, std::streamsize count) {
     while (count > 0) {
         const ssize_t n = ::write(fd_, bytes, size_t(count));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n <= 0) {
+            if (error_ == 0) error_ = n < 0 ? errno : EIO;
+            return false;
+        }
         bytes += n;
         count -= n;
     }

@@ -51,6 +51,9 @@ public:
     OutputBuffer& operator=(const OutputBuffer&) = delete;
     ~OutputBuffer() override { sync(); }
 
+    // The system's error code of the first write that failed, 0 while none has.
+    int error() const { return error_; }
+
 protected:
     int_type overflow(int_type c) override;
     std::streamsize xsputn(const char* bytes, std::streamsize count) override;
@@ -61,6 +64,7 @@ private:
     bool writeAll(const char* bytes, std::streamsize count);
 
     int fd_;
+    int error_ = 0;
     char buffer_[OUTPUT_BUFFER_SIZE];
 };
 

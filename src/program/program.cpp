@@ -28,7 +28,7 @@ struct RunRecords {
 
 int runProgram(int argc, const char* const* argv, std::istream& in, std::ostream& out,
                std::ostream& err, bool terminal, TerminalCharacters characters,
-               InputBuffer* answers) {
+               InputBuffer* answers, const OutputBuffer* output) {
     CommandLine command = parseCommandLine(argc, argv);
     switch (command.action) {
         case CommandAction::Help:
@@ -47,7 +47,8 @@ int runProgram(int argc, const char* const* argv, std::istream& in, std::ostream
                 out.flush();
                 return runChartCompanion(argc, argv, err);
             }
-            return runFileTools(command.tools, ToolStreams{in, out, err, terminal, characters});
+            return runFileTools(command.tools,
+                                ToolStreams{in, out, err, terminal, characters, output});
         case CommandAction::Run:
             break;
     }

@@ -72,7 +72,7 @@ inline constexpr std::string_view TOOL_BAD_CHART_FILE =
 inline constexpr std::string_view TOOL_ERROR_LEAD = " (E";
 inline constexpr std::string_view TOOL_ERROR_TAIL = ")";
 inline constexpr std::string_view TOOL_STANDARD_INPUT_NAME = "-";
-inline constexpr std::string_view TOOL_STDOUT_FAILED = "kelmora: standard output: write failed";
+inline constexpr std::string_view TOOL_STANDARD_OUTPUT_NAME = "standard output";
 // "kelmora: NAME: 7.5 MHz is outside the sweep (7 MHz to 7.3 MHz)".
 inline constexpr std::string_view TOOL_OUTSIDE_SWEEP = " is outside the sweep (";
 // "kelmora: NAME: the match has 2 solutions: --solution names none of the others".

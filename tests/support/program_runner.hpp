@@ -53,10 +53,11 @@ struct ProgramResult {
 };
 
 // Runs the built program in `folder` with `arguments`, its standard input read from the file
-// `input` (an empty path: no input at all).
+// `input` (an empty path: no input at all), its standard output written to `output` (an empty
+// path: captured).
 inline ProgramResult runBinary(const fs::path& folder, const std::vector<std::string>& arguments,
-                               const fs::path& input) {
-    const fs::path outPath = folder / ".stdout";
+                               const fs::path& input, const fs::path& output = fs::path()) {
+    const fs::path outPath = output.empty() ? folder / ".stdout" : output;
     const fs::path errPath = folder / ".stderr";
     const pid_t pid = ::fork();
     if (pid == 0) {
@@ -74,9 +75,9 @@ inline ProgramResult runBinary(const fs::path& folder, const std::vector<std::st
     }
     int status = 0;
     ::waitpid(pid, &status, 0);
-    ProgramResult result{readFile(outPath), readFile(errPath),
+    ProgramResult result{output.empty() ? readFile(outPath) : std::string(), readFile(errPath),
                          WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-    fs::remove(outPath);
+    if (output.empty()) fs::remove(outPath);
     fs::remove(errPath);
     return result;
 }
