@@ -25,7 +25,7 @@ public:
             return ReadStatus::NoSecondPort;
         }
         info_.form = touchstoneForm(header, port_);
-        info_.inputNotation = touchstoneNotation(header);
+        info_.inputNotation = touchstoneNotation(header, port_);
         info_.unitExponent = header.unitExponent;
         info_.title = std::string(withoutTrailingBlanks(
             std::string_view(header.title.data(), size_t(header.titleLength))));

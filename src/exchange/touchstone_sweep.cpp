@@ -68,10 +68,11 @@ SweepPoint touchstoneSweepPoint(const TouchstoneHeader& header, const Touchstone
     return point;
 }
 
-Notation touchstoneNotation(const TouchstoneHeader& header) {
+Notation touchstoneNotation(const TouchstoneHeader& header, int port) {
+    const double reference = header.reference[port == 2 && header.ports == 2 ? 1 : 0];
     switch (header.parameter) {
         case TouchstoneParameter::S:
-            if (header.reference[0] != DEFAULT_REFERENCE_OHMS) break;
+            if (reference != DEFAULT_REFERENCE_OHMS) break;
             return header.format == TouchstoneFormat::DecibelAngle ? Notation::S11Decibel
                                                                    : Notation::S11Magnitude;
         case TouchstoneParameter::Z:

@@ -26,8 +26,8 @@ SweepPoint touchstoneSweepPoint(const TouchstoneHeader& header, const Touchstone
                                 int port);
 
 // The notation the dialogue's table takes a file's points in, and which the converter writes
-// as the input pair: S against 50 ohms as S11 in dB (DB) or as its magnitude (MA, RI);
-// S against another reference and Z as R/X; Y as G/B.
-Notation touchstoneNotation(const TouchstoneHeader& header);
+// as the input pair, for the port read: S against 50 ohms at that port as S in dB (DB) or as
+// its magnitude (MA, RI); S against another reference and Z as R/X; Y as G/B.
+Notation touchstoneNotation(const TouchstoneHeader& header, int port = 1);
 
 }  // namespace kelmora

@@ -61,6 +61,14 @@ public:
             own.other = info.otherReference;
             const auto pair = notationFigures(info.inputNotation);
             addSweepColumns(layout_.columns, {pair[0], pair[1]}, own, "in_");
+            // The reflection read at port 2 of a two-port file is its S22.
+            if (info.ports == 2 && info.port == 2) {
+                for (SweepColumn& column : layout_.columns) {
+                    if (const size_t at = column.name.find("S11"); at != std::string::npos) {
+                        column.name.replace(at, 3, "S22");
+                    }
+                }
+            }
         }
         addSweepColumns(layout_.columns, options_.figures, figureReferences(options_));
         putCsvHeader(output_, layout_);

@@ -299,11 +299,28 @@ TEST(Converter, EitherPortOfATwoPortFile) {
     const auto port1 =
         rowsOf(files.run({"--to=5", "@amp.s2p"}), "freq_GHz,in_S11_mag,in_S11_deg,R_ohm,X_ohm");
     const auto port2 = rowsOf(files.run({"--to=5", "--port=2", "@amp.s2p"}),
-                              "freq_GHz,in_S11_mag,in_S11_deg,R_ohm,X_ohm");
+                              "freq_GHz,in_S22_mag,in_S22_deg,R_ohm,X_ohm");
     ASSERT_EQ(port1.size(), 1u);
     ASSERT_EQ(port2.size(), 1u);
     expectClose(port1[0][3], 150.0, "port 1 R");
     expectClose(port2[0][3], 50.0 * 0.8 / 1.2, "port 2 R");
+    // The input pair is the port's own S, as the file holds it.
+    expectClose(port2[0][1], 0.2, "port 2 |S22|");
+    expectClose(port2[0][2], 180.0, "port 2 S22 angle");
+    // Against 50 and 75 ohms: port 1's S against 50 comes in as S11, port 2's against 75
+    // as R and X, as the rule for a reference other than 50 ohms says.
+    files.add("mixed.s2p",
+              "[Version] 2.0\n# GHZ S MA\n[Number of Ports] 2\n[Two-Port Data Order] 12_21\n"
+              "[Reference] 50 75\n[Network Data]\n1 0.5 0 0.01 20 4 170 0.2 180\n");
+    const auto mixed1 =
+        rowsOf(files.run({"--to=5", "@mixed.s2p"}), "freq_GHz,in_S11_mag,in_S11_deg,R_ohm,X_ohm");
+    const auto mixed2 = rowsOf(files.run({"--to=5", "--port=2", "@mixed.s2p"}),
+                               "freq_GHz,in_R_ohm,in_X_ohm,R_ohm,X_ohm");
+    ASSERT_EQ(mixed1.size(), 1u);
+    ASSERT_EQ(mixed2.size(), 1u);
+    expectClose(mixed1[0][3], 150.0, "port 1 R against 50");
+    expectClose(mixed2[0][1], 75.0 * 0.8 / 1.2, "port 2 in_R against 75");
+    expectClose(mixed2[0][3], 75.0 * 0.8 / 1.2, "port 2 R against 75");
     const ProgramResult noted = files.run({"--to=5", "--port=2", "@amp.s2p"});
     EXPECT_NE(noted.err.find("port 2 is read"), std::string::npos) << noted.err;
     // A one-port file has no port 2.
