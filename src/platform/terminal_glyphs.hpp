@@ -19,11 +19,11 @@ uint8_t brailleBit(int x, int y);
 // The UTF-8 bytes of the braille character with `dots` raised.
 std::string brailleGlyph(uint8_t dots);
 
-// The ASCII character for `dots`: ' ' for none; in one column '|' for a run of three or
-// more, '\'' high, '.' low and ':' across the middle; over both columns '-' for a run of
-// one or two rows ('_' at the bottom), '#' for seven dots or more, '|' for a line down
-// each column, '+' for a line down one with a stroke across, '/' and '\\' for slopes and
-// '+' for anything else.
+// The ASCII character for `dots`: ' ' for none; in one column '|' for dots over three rows
+// or more, '\'' high, '.' low and ':' across the middle; over both columns '-' for dots
+// within two rows ('_' when they reach the bottom one), '#' for seven dots or more, '|'
+// for a line down each column, '+' for a line down one with a stroke across, '/' and '\\'
+// for slopes and '+' for anything else.
 char asciiCell(uint8_t dots);
 
 // The UTF-8 bytes of a code point.
