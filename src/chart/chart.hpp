@@ -1,5 +1,6 @@
 // A chart of whole files, built once from the data as a display list for one canvas: the
-// Smith chart or sweeps against frequency, as the options say.
+// Smith chart or sweeps against frequency, as the options say. This folder serves the file
+// tools (--plot), whose charts Cairo or the terminal renders.
 #pragma once
 
 #include "chart/chart_input.hpp"

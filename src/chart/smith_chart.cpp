@@ -11,6 +11,7 @@
 #include "chart/smith_geometry.hpp"
 #include "chart/smith_grid.hpp"
 #include "chart/value_text.hpp"
+#include "smith/smith_plane.hpp"
 
 namespace kelmora {
 namespace {

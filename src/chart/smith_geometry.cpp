@@ -1,8 +1,8 @@
 #include "chart/smith_geometry.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace kelmora {
 namespace {
@@ -21,15 +21,6 @@ Point smithPoint(const SmithFrame& frame, Complex gamma) {
             frame.centre.y - frame.unitRadius * gamma.imag()};
 }
 
-PlaneCircle resistanceCircle(double r) { return {Complex(r / (1.0 + r), 0.0), 1.0 / (1.0 + r)}; }
-
-PlaneCircle reactanceCircle(double x) { return {Complex(1.0, 1.0 / x), 1.0 / std::fabs(x)}; }
-
-Complex rimPointOfReactance(double x) {
-    const double x2 = x * x;
-    return {(x2 - 1.0) / (x2 + 1.0), 2.0 * x / (x2 + 1.0)};
-}
-
 ArcItem planeArc(const SmithFrame& frame, const PlaneCircle& circle, Complex from, Complex to,
                  const Stroke& stroke) {
     double start = canvasAngle(circle.centre, from);
@@ -44,26 +35,6 @@ ArcItem planeArc(const SmithFrame& frame, const PlaneCircle& circle, Complex fro
 ArcItem planeCircle(const SmithFrame& frame, const PlaneCircle& circle, const Stroke& stroke) {
     return {smithPoint(frame, circle.centre), circle.radius * frame.unitRadius, 0.0,
             2.0 * std::numbers::pi, stroke};
-}
-
-std::optional<std::pair<double, double>> spanWithinDisc(Complex a, Complex b, double radius) {
-    // |a + t d|^2 = radius^2: t^2 |d|^2 + 2 t Re(a conj d) + |a|^2 - radius^2 = 0.
-    const Complex d = b - a;
-    const double dd = std::norm(d);
-    const double aa = std::norm(a) - radius * radius;
-    if (dd == 0.0) {
-        if (aa <= 0.0) return std::pair{0.0, 1.0};
-        return std::nullopt;
-    }
-    const double ad = a.real() * d.real() + a.imag() * d.imag();
-    const double discriminant = ad * ad - dd * aa;
-    if (discriminant < 0.0) return std::nullopt;
-    const double root = std::sqrt(discriminant);
-    // An end within the disc is taken as it is, whatever the rounding of the roots.
-    const double t0 = aa <= 0.0 ? 0.0 : std::max(0.0, (-ad - root) / dd);
-    const double t1 = std::norm(b) <= radius * radius ? 1.0 : std::min(1.0, (-ad + root) / dd);
-    if (t0 > t1) return std::nullopt;
-    return std::pair{t0, t1};
 }
 
 }  // namespace kelmora

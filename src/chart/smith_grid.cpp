@@ -5,6 +5,7 @@
 
 #include "chart/smith_geometry.hpp"
 #include "chart/value_text.hpp"
+#include "smith/smith_plane.hpp"
 
 namespace kelmora {
 namespace {
@@ -73,7 +74,7 @@ void addSmithGrid(std::vector<DrawItem>& items, const SmithFrame& frame, const C
     }
     for (double r : GRID_RESISTANCES) {
         if (r == 0.0) continue;
-        const Point at = smithPoint(frame, Complex((r - 1.0) / (r + 1.0), 0.0));
+        const Point at = smithPoint(frame, axisPointOfResistance(r));
         items.push_back(TextItem{{at.x + 0.3 * canvas.charWidth, at.y - 0.5 * canvas.lineHeight},
                                  gridNumber(r),
                                  TextAlign::Left,

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "chart/palette.hpp"
-#include "chart/terminal_glyphs.hpp"
+#include "platform/terminal_glyphs.hpp"
 
 namespace kelmora {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "chart/chart.hpp"
 #include "chart/palette.hpp"
-#include "chart/terminal_glyphs.hpp"
 #include "chart/terminal_raster.hpp"
+#include "platform/terminal_glyphs.hpp"
 
 namespace kelmora {
 namespace {
@@ -35,7 +35,7 @@ ShownCell shownCell(const TerminalCell& cell, const TerminalStyle& style) {
         fore = inkSgr(cell.textInk, style.colour);
         shown.blank = false;
     } else if (cell.dots != 0) {
-        shown.glyph = style.utf8 ? brailleGlyph(cell.dots) : std::string(1, asciiGlyph(cell.dots));
+        shown.glyph = style.utf8 ? brailleGlyph(cell.dots) : std::string(1, asciiCell(cell.dots));
         fore = inkSgr(cell.ink, style.colour);
         shown.blank = false;
     } else {

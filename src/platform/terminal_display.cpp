@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/font8x8.hpp"
+#include "platform/terminal_glyphs.hpp"
 
 namespace kelmora {
 namespace {
@@ -73,24 +74,17 @@ bool blockLit(const GraphicsScreen& screen, int x0, int x1, int top, int bottom)
     return false;
 }
 
-// The braille dots of one cell; bit k is dot k + 1 of the Unicode braille pattern.
-int brailleDots(const GraphicsScreen& screen, int x0, int x1, int top, int bottom) {
-    static constexpr int DOT_BIT[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
+// The braille dots of one cell: its left and right halves, each in four bands of lines.
+uint8_t brailleDots(const GraphicsScreen& screen, int x0, int x1, int top, int bottom) {
     const int xm = (x0 + x1) / 2;
-    int dots = 0;
-    for (int r = 0; r < 4; ++r) {
-        const int t0 = top + r * (bottom - top) / 4;
-        const int t1 = top + (r + 1) * (bottom - top) / 4;
-        if (blockLit(screen, x0, xm, t0, t1)) dots |= DOT_BIT[r][0];
-        if (blockLit(screen, xm, x1, t0, t1)) dots |= DOT_BIT[r][1];
+    uint8_t dots = 0;
+    for (int r = 0; r < CELL_DOTS_DOWN; ++r) {
+        const int t0 = top + r * (bottom - top) / CELL_DOTS_DOWN;
+        const int t1 = top + (r + 1) * (bottom - top) / CELL_DOTS_DOWN;
+        if (blockLit(screen, x0, xm, t0, t1)) dots |= brailleBit(0, r);
+        if (blockLit(screen, xm, x1, t0, t1)) dots |= brailleBit(1, r);
     }
     return dots;
-}
-
-void appendBraille(std::string& out, int dots) {
-    // U+2800 + dots in UTF-8.
-    const char bytes[3] = {char(0xE2), char(0xA0 | (dots >> 6)), char(0x80 | (dots & 0x3F))};
-    out.append(bytes, 3);
 }
 
 void appendCursorMove(std::string& out, int line, int column) {
@@ -135,7 +129,7 @@ void renderTerminalImage(const GraphicsScreen& screen, TerminalSize size, int cu
         appendCursorMove(out, line + 1, 1);
         // Trailing empty cells are left out, so that no line reaches the terminal's margin.
         int last = columns - 1;
-        int dots[GRID_COLUMNS] = {};
+        uint8_t dots[GRID_COLUMNS] = {};
         for (int column = 0; column < columns; ++column) {
             if (overlay[line][column] != 0) continue;
             const int x0 = column * GRAPHICS_WIDTH / columns;
@@ -153,7 +147,7 @@ void renderTerminalImage(const GraphicsScreen& screen, TerminalSize size, int cu
             } else if (dots[column] != 0 && characters == TerminalCharacters::Ascii) {
                 out.push_back(asciiCell(dots[column]));
             } else if (dots[column] != 0) {
-                appendBraille(out, dots[column]);
+                out.append(brailleGlyph(dots[column]));
             } else {
                 out.push_back(' ');
             }

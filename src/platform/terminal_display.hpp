@@ -54,13 +54,10 @@ bool pictureFits(TerminalSize size);
 // `cursorColumn`, shown. Each character cell shows a character drawn there, or else the
 // pixels it covers as one braille cell of 2 by 4 dots, a dot lit when any pixel of its
 // part of the cell is lit. With ASCII characters the same 2 by 4 dots choose one of
-// ' . \' : - _ | / \\ + #' by the shape they make.
+// ' . \' : - _ | / \\ + #' by the shape they make (asciiCell, platform/terminal_glyphs.hpp).
 void renderTerminalImage(const GraphicsScreen& screen, TerminalSize size, int cursorColumn,
                          std::string& out,
                          TerminalCharacters characters = TerminalCharacters::Braille);
-
-// The ASCII character for the 2 by 4 dots of one cell (bit k is braille dot k + 1).
-char asciiCell(int dots);
 
 // Puts into `out` the bytes that show, on a terminal too small for the picture, the
 // `notice` and, after an empty line, the bottom text row of the screen (where the question

@@ -1,9 +1,9 @@
-// The terminal display where braille cannot be used: ASCII characters for a locale
-// without UTF-8, and a notice with the question for a terminal too small for the picture.
+// The terminal display where braille cannot be used: whether the locale allows it (the
+// ASCII characters that stand in for it are in platform/terminal_glyphs.hpp), and a notice
+// with the question for a terminal too small for the picture.
 #include <langinfo.h>
 
 #include <algorithm>
-#include <bit>
 #include <cctype>
 #include <clocale>
 #include <cstdlib>
@@ -88,55 +88,6 @@ TerminalCharacters localeTerminalCharacters() {
 
 bool pictureFits(TerminalSize size) {
     return size.columns >= SMALLEST_PICTURE.columns && size.rows >= SMALLEST_PICTURE.rows;
-}
-
-char asciiCell(int dots) {
-    // Bit k of the dots is braille dot k + 1: dots 1-3 and 7 are the left column from the
-    // top, dots 4-6 and 8 the right one.
-    static constexpr int LEFT[4] = {0x01, 0x02, 0x04, 0x40};
-    static constexpr int RIGHT[4] = {0x08, 0x10, 0x20, 0x80};
-    int first = 4;
-    int last = -1;
-    int leftRows = 0;
-    int rightRows = 0;
-    int leftSum = 0;
-    int rightSum = 0;
-    for (int r = 0; r < 4; ++r) {
-        const bool left = (dots & LEFT[r]) != 0;
-        const bool right = (dots & RIGHT[r]) != 0;
-        if (!left && !right) continue;
-        first = std::min(first, r);
-        last = std::max(last, r);
-        if (left) {
-            ++leftRows;
-            leftSum += r;
-        }
-        if (right) {
-            ++rightRows;
-            rightSum += r;
-        }
-    }
-    if (last < 0) return ' ';
-    const int span = last - first + 1;
-    if (leftRows == 0 || rightRows == 0) {  // one column of dots
-        if (span >= 3) return '|';
-        if (last <= 1) return '\'';
-        if (first >= 2) return '.';
-        return ':';
-    }
-    if (span <= 2) return first >= 2 && last == 3 ? '_' : '-';
-    if (std::popcount(unsigned(dots)) >= 7) return '#';
-    const bool leftLine = leftRows >= 3;
-    const bool rightLine = rightRows >= 3;
-    if (leftLine && rightLine) return '|';  // a vertical line on the cell's middle
-    if (leftLine || rightLine) return '+';  // a vertical line with a stroke across it
-    // Compare the mean rows of the two columns (scaled by both counts to stay in integers).
-    const int leftMean = leftSum * rightRows;
-    const int rightMean = rightSum * leftRows;
-    const int tolerance = leftRows * rightRows;              // half a row either way, doubled below
-    if (2 * (leftMean - rightMean) > tolerance) return '/';  // lower on the left
-    if (2 * (rightMean - leftMean) > tolerance) return '\\';  // lower on the right
-    return '+';
 }
 
 void renderTooSmallNotice(const GraphicsScreen& screen, TerminalSize size, int cursorColumn,

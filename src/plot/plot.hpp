@@ -1,4 +1,5 @@
-// The plot: one data column against frequency on the graphics screen.
+// The plot: one data column against frequency on the graphics screen. This folder serves the
+// dialogue: its column plot and its Smith chart, drawn on the dialogue's 640 by 200 screen.
 #pragma once
 
 #include <array>

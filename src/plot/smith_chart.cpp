@@ -8,6 +8,7 @@
 #include "platform/font8x8.hpp"
 #include "plot/plot_drawing.hpp"
 #include "plot/smith_points.hpp"
+#include "smith/smith_plane.hpp"
 
 namespace kelmora {
 namespace {
@@ -58,11 +59,13 @@ void drawFieldLine(GraphicsScreen& screen, Pixel a, Pixel b) {
     drawLine(screen, x1, y1, x2, y2, LIT);
 }
 
-// The arc of the circle of `centre` and `radius` (in the reflection plane) from angle `from`
-// to angle `to`, as chords whose ends lie on the mapped circle; `mirrored` draws it
-// reflected in the real axis.
-void drawArc(GraphicsScreen& screen, Reflection centre, double radius, double from, double to,
+// The arc of `circle` (in the reflection plane) from angle `from` to angle `to`, as chords
+// whose ends lie on the mapped circle; `mirrored` draws it reflected in the real axis.
+void drawArc(GraphicsScreen& screen, const PlaneCircle& circle, double from, double to,
              bool mirrored) {
+    // The grid's centres and chord ends are placed in single precision, as they always were.
+    const Reflection centre{float(circle.centre.real()), float(circle.centre.imag())};
+    const double radius = circle.radius;
     const double length = radius * std::fabs(to - from) * SMITH_RADIUS_X;
     int chords = std::max(4, int(std::ceil(length / SEGMENT_PIXELS)));
     chords = (chords + 3) / 4 * 4;  // a full circle has a vertex at each quarter
@@ -70,7 +73,6 @@ void drawArc(GraphicsScreen& screen, Reflection centre, double radius, double fr
     Pixel previous{};
     for (int k = 0; k <= chords; ++k) {
         const double angle = k == chords ? to : from + (to - from) * k / chords;
-        // The grid's chord ends are placed in single precision, as they always were.
         const Reflection g{double(float(centre.re + radius * std::cos(angle))),
                            double(float(sign * (centre.im + radius * std::sin(angle))))};
         const Pixel pixel = smithPixel(g);
@@ -119,29 +121,30 @@ Pixel smithPixel(Reflection g) {
 
 void drawSmithGrid(GraphicsScreen& screen) {
     constexpr double pi = std::numbers::pi;
-    drawArc(screen, {0.0f, 0.0f}, 1.0, 0.0, 2.0 * pi, false);  // the unit circle: r = 0
+    drawArc(screen, resistanceCircle(0.0), 0.0, 2.0 * pi, false);  // the unit circle
     drawFieldLine(screen, smithPixel({-1.0f, 0.0f}), smithPixel({1.0f, 0.0f}));
     for (float value : SMITH_GRID_VALUES) {
         const double v = value;
-        // Resistance r: centre r/(r+1) on the real axis, radius 1/(r+1).
-        drawArc(screen, {float(v / (v + 1.0)), 0.0f}, 1.0 / (v + 1.0), 0.0, 2.0 * pi, false);
-        // Reactance x: centre 1 + j/x, radius 1/x, from the point +1 (straight below the
-        // centre) to where it meets the rim at ((x^2 - 1) + 2jx)/(x^2 + 1).
-        const double rimRe = (v * v - 1.0) / (v * v + 1.0);
-        const double rimIm = 2.0 * v / (v * v + 1.0);
+        drawArc(screen, resistanceCircle(v), 0.0, 2.0 * pi, false);
+        // The reactance arc runs from the point +1 (straight below its centre) to where it
+        // meets the rim.
+        const PlaneCircle reactance = reactanceCircle(v);
+        const Complex rim = rimPointOfReactance(v);
         // The arc turns clockwise from -pi/2, so its end lies between -3pi/2 and -pi/2.
-        double end = std::atan2(rimIm - 1.0 / v, rimRe - 1.0);
+        double end =
+            std::atan2(rim.imag() - reactance.centre.imag(), rim.real() - reactance.centre.real());
         if (end > -pi / 2.0) end -= 2.0 * pi;
         for (bool below : {false, true}) {
-            drawArc(screen, {1.0f, float(1.0 / v)}, 1.0 / v, -pi / 2.0, end, below);
+            drawArc(screen, reactance, -pi / 2.0, end, below);
         }
     }
     for (int i = 0; i < 5; ++i) {
         const double v = SMITH_GRID_VALUES[i];
-        const Pixel axis = smithPixel({float((v - 1.0) / (v + 1.0)), 0.0f});
+        const Pixel axis = smithPixel({float(axisPointOfResistance(v).real()), 0.0f});
         drawLabel(screen, GRID_LABELS[i], axis.x + 2, axis.y + 2);
-        const float rimRe = float((v * v - 1.0) / (v * v + 1.0));
-        const float rimIm = float(2.0 * v / (v * v + 1.0));
+        const Complex rim = rimPointOfReactance(v);
+        const float rimRe = float(rim.real());
+        const float rimIm = float(rim.imag());
         drawRimLabel(screen, {rimRe, rimIm}, GRID_LABELS[i]);
         drawRimLabel(screen, {rimRe, -rimIm}, NEGATIVE_GRID_LABELS[i]);
     }

@@ -10,7 +10,6 @@
 
 #include "chart/chart.hpp"
 #include "chart/match_path.hpp"
-#include "chart/terminal_glyphs.hpp"
 #include "chart/terminal_render.hpp"
 
 namespace kelmora {
@@ -162,42 +161,6 @@ TEST(TerminalCharts, DegenerateInputsStillDrawWithinTheTerminal) {
                 }
             }
         }
-    }
-}
-
-TEST(BrailleGlyphs, OneBitADotFromU2800) {
-    EXPECT_EQ(brailleGlyph(0), "\u2800");
-    EXPECT_EQ(brailleGlyph(0xFF), "\u28FF");
-    EXPECT_EQ(brailleBit(0, 0), 0x01);        // dot 1
-    EXPECT_EQ(brailleBit(0, 2), 0x04);        // dot 3
-    EXPECT_EQ(brailleBit(1, 0), 0x08);        // dot 4
-    EXPECT_EQ(brailleBit(0, 3), 0x40);        // dot 7
-    EXPECT_EQ(brailleBit(1, 3), 0x80);        // dot 8
-    EXPECT_EQ(brailleGlyph(0x47), "\u2847");  // the left column
-}
-
-// The dots of a cell from a picture of 4 rows of 2 ("#." is the left dot raised).
-uint8_t dotsOf(const std::vector<std::string>& rows) {
-    uint8_t dots = 0;
-    for (int y = 0; y < CELL_DOTS_DOWN; ++y) {
-        for (int x = 0; x < CELL_DOTS_ACROSS; ++x) {
-            if (rows[size_t(y)][size_t(x)] == '#') dots |= brailleBit(x, y);
-        }
-    }
-    return dots;
-}
-
-TEST(AsciiGlyphs, FollowTheShapeOfTheDots) {
-    const std::vector<std::pair<std::vector<std::string>, char>> cases = {
-        {{"..", "..", "..", ".."}, ' '}, {{"#.", "#.", "#.", "#."}, '|'},
-        {{".#", ".#", ".#", ".."}, '|'}, {{"..", "##", "..", ".."}, '-'},
-        {{"..", "..", "..", "##"}, '_'}, {{"##", "..", "..", ".."}, '\''},
-        {{".#", ".#", "#.", "#."}, '/'}, {{"#.", "#.", ".#", ".#"}, '\\'},
-        {{"..", "..", "..", "#."}, '.'}, {{"##", "##", "##", "#."}, '#'},
-        {{"#.", ".#", ".#", "#."}, '+'}};
-    for (const auto& [rows, glyph] : cases) {
-        EXPECT_EQ(asciiGlyph(dotsOf(rows)), glyph)
-            << rows[0] << "/" << rows[1] << "/" << rows[2] << "/" << rows[3];
     }
 }
 

@@ -1,5 +1,5 @@
-// The terminal display without braille: ASCII characters chosen by the shape of a cell's
-// dots, and a notice with the question in full on a terminal too small for the picture.
+// The terminal display without braille: the picture in ASCII characters where the locale
+// has no UTF-8, and a notice with the question in full on a terminal too small for it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,35 +24,6 @@ bool allAscii(const std::string& bytes) {
 
 void drawRow(GraphicsScreen& screen, int x, int y, std::string_view text) {
     for (size_t k = 0; k < text.size(); ++k) drawGlyph(screen, x + 8 * int(k), y, text[k], 3);
-}
-
-TEST(AsciiCell, TheShapeOfTheDotsChoosesTheCharacter) {
-    // Bit k is braille dot k + 1: left column 0x01 0x02 0x04 0x40 from the top, right
-    // column 0x08 0x10 0x20 0x80.
-    struct Case {
-        int dots;
-        char shown;
-        const char* shape;
-    };
-    const Case cases[] = {
-        {0x00, ' ', "nothing"},
-        {0x02 | 0x10, '-', "a horizontal line"},
-        {0x01 | 0x08, '-', "a horizontal line at the top"},
-        {0x40 | 0x80, '_', "a horizontal line at the bottom"},
-        {0x01 | 0x02 | 0x04 | 0x40, '|', "a vertical line"},
-        {0x08 | 0x10 | 0x20, '|', "a vertical line, right"},
-        {0x04 | 0x40 | 0x08 | 0x10, '/', "rising to the right"},
-        {0x01 | 0x02 | 0x20 | 0x80, '\\', "falling to the right"},
-        {0x40 | 0x10 | 0x08, '/', "a steep rise"},
-        {0x01 | 0x02 | 0x04 | 0x40 | 0x10, '+', "a vertical line with a stub"},
-        {0x10 | 0x20 | 0x80 | 0x40, '+', "an axis tick standing on the axis"},
-        {0x01 | 0x02 | 0x04 | 0x08 | 0x10 | 0x20, '|', "a vertical line on the middle"},
-        {0xFF, '#', "everything"},
-        {0x01, '\'', "a dot at the top"},
-        {0x80, '.', "a dot at the bottom"},
-        {0x02 | 0x04, ':', "a short vertical stroke"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(asciiCell(c.dots), c.shown) << c.shape;
 }
 
 TEST(AsciiRendering, LinesShowAsAsciiCharactersAndNoByteAbove127) {
