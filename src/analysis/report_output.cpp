@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "analysis/decimal_text.hpp"
-#include "analysis/frequency_text.hpp"
-#include "analysis/json_number.hpp"
 #include "analysis/text_columns.hpp"
+#include "text/frequency_text.hpp"
+#include "text/json_number.hpp"
+#include "text/number_text.hpp"
 
 namespace kelmora {
 namespace {
@@ -21,12 +21,12 @@ inline constexpr int PERCENT_DIGITS = 4;
 std::string frequencyText(double hertz) { return formatFrequency(hertz, FREQUENCY_DIGITS); }
 
 // Ohms as the text writes them: "48.9 ohm".
-std::string ohmsText(double ohms) { return formatSignificant(ohms, VALUE_DIGITS) + " ohm"; }
+std::string ohmsText(double ohms) { return significantText(ohms, VALUE_DIGITS) + " ohm"; }
 
 // "VSWR <= 2": the label of a limit's bands.
 }  // namespace
 
-std::string limitLabel(double limit) { return "VSWR <= " + formatSignificant(limit, 6); }
+std::string limitLabel(double limit) { return "VSWR <= " + significantText(limit, 6); }
 
 namespace {
 
@@ -44,7 +44,7 @@ LabelledLine pointsLine(const SweepReport& report) {
 LabelledLine minimumLine(const SweepReport& report) {
     if (!report.minimumVswr) return {"lowest VSWR", "none"};
     const MinimumVswr& minimum = *report.minimumVswr;
-    return {"lowest VSWR", formatSignificant(minimum.vswr, VALUE_DIGITS) + " at " +
+    return {"lowest VSWR", significantText(minimum.vswr, VALUE_DIGITS) + " at " +
                                frequencyText(minimum.frequencyHz) + ": R " +
                                ohmsText(minimum.resistance) + ", X " + ohmsText(minimum.reactance)};
 }
@@ -84,7 +84,7 @@ std::vector<LabelledLine> bandLines(const SweepReport& report) {
             lines.push_back(
                 {first ? label : "", padded(range, width + 6) + "width " +
                                          frequencyText(bandWidthHz(band)) + " (" +
-                                         formatSignificant(bandWidthPercent(band), PERCENT_DIGITS) +
+                                         significantText(bandWidthPercent(band), PERCENT_DIGITS) +
                                          " %)" + openEdgesText(band)});
             first = false;
         }

@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "chart/smith_geometry.hpp"
-#include "chart/value_text.hpp"
+#include "text/readout_text.hpp"
 
 namespace kelmora {
 namespace {

@@ -11,6 +11,7 @@
 #include "chart/readout.hpp"
 #include "chart/sweep_axes.hpp"
 #include "chart/value_text.hpp"
+#include "text/readout_text.hpp"
 
 namespace kelmora {
 namespace {

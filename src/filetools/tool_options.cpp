@@ -4,9 +4,9 @@
 #include <charconv>
 #include <cmath>
 
-#include "analysis/frequency_text.hpp"
-#include "analysis/impedance_text.hpp"
 #include "chart/chart_format.hpp"
+#include "text/frequency_text.hpp"
+#include "text/impedance_text.hpp"
 #include "text/text_words.hpp"
 #include "text/tool_texts.hpp"
 
