@@ -2,12 +2,14 @@
 #include "analysis/report_output.hpp"
 
 #include <algorithm>
+#include <complex>
 #include <vector>
 
 #include "analysis/text_columns.hpp"
 #include "text/frequency_text.hpp"
 #include "text/json_number.hpp"
 #include "text/number_text.hpp"
+#include "text/readout_text.hpp"
 
 namespace kelmora {
 namespace {
@@ -44,9 +46,12 @@ LabelledLine pointsLine(const SweepReport& report) {
 LabelledLine minimumLine(const SweepReport& report) {
     if (!report.minimumVswr) return {"lowest VSWR", "none"};
     const MinimumVswr& minimum = *report.minimumVswr;
+    // R and X as the parts of one impedance: a part too small to show against the other is 0.
+    const std::complex<double> z =
+        shownParts({minimum.resistance, minimum.reactance}, VALUE_DIGITS, SignificantForm::General);
     return {"lowest VSWR", significantText(minimum.vswr, VALUE_DIGITS) + " at " +
-                               frequencyText(minimum.frequencyHz) + ": R " +
-                               ohmsText(minimum.resistance) + ", X " + ohmsText(minimum.reactance)};
+                               frequencyText(minimum.frequencyHz) + ": R " + ohmsText(z.real()) +
+                               ", X " + ohmsText(z.imag())};
 }
 
 // One line per resonance, their frequencies and kinds in columns; "none" when there is none.

@@ -51,15 +51,42 @@ void addNotes(std::vector<ReadoutBlock>& blocks, const std::vector<std::string>&
     blocks.push_back(std::move(block));
 }
 
+// What a figure's value is read against: the larger part of the impedance or admittance it is
+// a part of, the scale of 1 of a reflection's magnitude; 0 (nothing) for the other figures.
+double readoutScale(Figure figure, double value, const SweepForm& form, const SweepPoint& point,
+                    const FigureReferences& references) {
+    const auto larger = [&](Figure other) {
+        return std::fmax(std::fabs(value), std::fabs(figureValue(other, form, point, references)));
+    };
+    switch (figure) {
+        case Figure::Resistance:
+            return larger(Figure::Reactance);
+        case Figure::Reactance:
+            return larger(Figure::Resistance);
+        case Figure::Conductance:
+            return larger(Figure::Susceptance);
+        case Figure::Susceptance:
+            return larger(Figure::Conductance);
+        case Figure::S11Magnitude:
+        case Figure::GammaZoMagnitude:
+            return 1.0;
+        default:
+            return 0.0;
+    }
+}
+
 }  // namespace
 
 std::vector<TextLine> smithValueLines(const SweepForm& form, Complex value, double zo) {
     const double magnitude = std::abs(reflectionOf(form, value, zo));
     const double vswr = (1.0 + magnitude) / (1.0 - magnitude);
+    // |G| is read against its natural scale of 1: a matched point's rounding error is 0.000.
+    const double shownMagnitude =
+        shownAgainst(magnitude, 1.0, READOUT_DIGITS, SignificantForm::Readout);
     const Complex z = impedanceOf(form, value);
     return {{std::string(VALUE_INDENT) + impedanceText(z, READOUT_DIGITS, SignificantForm::Readout),
              Ink{}},
-            {std::string(VALUE_INDENT) + "|G| " + readoutNumber(magnitude) + "  VSWR " +
+            {std::string(VALUE_INDENT) + "|G| " + readoutNumber(shownMagnitude) + "  VSWR " +
                  readoutNumber(vswr),
              Ink{}}};
 }
@@ -120,9 +147,12 @@ std::vector<ReadoutBlock> sweepReadout(const ChartInput& input, std::span<const 
     for (const ChartMarker& marker : input.markers) {
         if (marker.trace >= input.traces.size()) continue;
         ReadoutBlock block{markerHeading(input, marker)};
+        const SweepForm& form = input.traces[marker.trace].form;
         for (Figure figure : figures) {
+            const double raw = figureValue(figure, form, marker.point, references);
             const double value =
-                figureValue(figure, input.traces[marker.trace].form, marker.point, references);
+                shownAgainst(raw, readoutScale(figure, raw, form, marker.point, references),
+                             READOUT_DIGITS, SignificantForm::Readout);
             const std::string_view unit = figureUnit(figure);
             block.lines.push_back({std::string(VALUE_INDENT) + figureName(figure, references) +
                                        " " + readoutNumber(value) +

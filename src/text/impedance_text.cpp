@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "text/decimal_text.hpp"
+#include "text/readout_text.hpp"
 
 namespace kelmora {
 namespace {
@@ -61,8 +62,9 @@ std::optional<std::complex<double>> parseImpedance(std::string_view text) {
 }
 
 std::string impedanceText(std::complex<double> ohms, int digits, SignificantForm form) {
-    const double x = ohms.imag();
-    return significantText(ohms.real(), digits, form) + (x < 0.0 ? " - j" : " + j") +
+    const std::complex<double> shown = shownParts(ohms, digits, form);
+    const double x = shown.imag();
+    return significantText(shown.real(), digits, form) + (x < 0.0 ? " - j" : " + j") +
            significantText(std::fabs(x), digits, form) + " ohm";
 }
 

@@ -1,6 +1,6 @@
 // Impedances as R±jX text: read into complex ohms from what people type ("200-100j",
 // "200-j100", "-5+j3.2", "50", "-j50", "1e3+2.5e2j"), and written for people to read
-// ("71 + j3.7646 ohm", "73.00 + j42.50 ohm").
+// ("71 + j3.7646 ohm", "50.00 + j0.000 ohm").
 #pragma once
 
 #include <complex>
@@ -20,7 +20,9 @@ namespace kelmora {
 std::optional<std::complex<double>> parseImpedance(std::string_view text);
 
 // `ohms` as "R + jX ohm" or "R - jX ohm", each part with `digits` significant digits in
-// `form`; a zero reactance, of either sign, after " + j".
+// `form`. A part that rounds to zero at the precision the larger part is written with is
+// written as zero, and a zero reactance after " + j": a matched load reads "50 + j0 ohm"
+// (General form) or "50.00 + j0.000 ohm" (Readout form) whatever its rounding errors.
 std::string impedanceText(std::complex<double> ohms, int digits,
                           SignificantForm form = SignificantForm::General);
 

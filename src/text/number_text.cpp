@@ -249,6 +249,15 @@ std::string significantText(double value, int digits, SignificantForm form, Numb
     return fixedText(value, std::max(0, digits - 1 - written.power), signs);
 }
 
+int lastShownPlace(double value, int digits, SignificantForm form) {
+    digits = std::clamp(digits, 1, MAX_SIGNIFICANT_DIGITS);
+    const int power = exponentText(value, digits).power;
+    const int place = power - (digits - 1);
+    // The Readout form's fixed notation shows every whole digit.
+    if (form == SignificantForm::Readout && readoutFixed(power)) return std::min(place, 0);
+    return place;
+}
+
 std::string fixedText(double value, int decimals, NumberSigns signs) {
     decimals = std::max(decimals, 0);
     char text[NUMBER_TEXT_CAPACITY];

@@ -49,6 +49,11 @@ std::string significantText(double value, int digits,
                             SignificantForm form = SignificantForm::General,
                             NumberSigns signs = NumberSigns::Plain);
 
+// The decimal place of the last digit significantText writes of `value` (finite, not zero):
+// -2 for 48.21 (48.2134 to four digits in either form), 0 for 123456 in Readout form with
+// four digits, 1 for 1.2346e+05 (123456 in General form with five digits).
+int lastShownPlace(double value, int digits, SignificantForm form);
+
 // `value` with exactly `decimals` decimals (none below 0), as printf's %.*f writes it.
 std::string fixedText(double value, int decimals, NumberSigns signs = NumberSigns::Plain);
 

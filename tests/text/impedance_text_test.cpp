@@ -67,8 +67,12 @@ TEST(ImpedanceText, WritesEachPartWithTheSignBetween) {
         {{25.0, -30.0}, 5, GENERAL, "25 - j30 ohm"},
         {{-5.0, 3.2}, 5, GENERAL, "-5 + j3.2 ohm"},
         {{1e-3, -2e-3}, 5, GENERAL, "0.001 - j0.002 ohm"},
-        // A zero reactance, of either sign, follows " + j".
+        // A zero reactance, of either sign, follows " + j"; so does one too small to show.
         {{-10.0, -0.0}, 4, READOUT, "-10.00 + j0.000 ohm"},
+        {{50.0, 6.123e-15}, 4, READOUT, "50.00 + j0.000 ohm"},
+        {{50.0, -6.123e-15}, 5, GENERAL, "50 + j0 ohm"},
+        {{1e-16, -50.0}, 4, READOUT, "0.000 - j50.00 ohm"},
+        {{50.0, 0.006}, 4, READOUT, "50.00 + j0.006000 ohm"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(impedanceText(c.ohms, c.digits, c.form), c.text)

@@ -209,6 +209,30 @@ TEST(SignificantText, PrintfSignsEqualPrintf) {
     }
 }
 
+TEST(LastShownPlace, ThePlaceOfTheLastDigitWritten) {
+    struct Case {
+        double value;
+        int digits;
+        SignificantForm form;
+        int place;
+    };
+    const Case cases[] = {
+        {48.2134, 4, SignificantForm::General, -2}, {48.2134, 4, SignificantForm::Readout, -2},
+        {50.0, 4, SignificantForm::Readout, -2},     // 50.00
+        {50.0, 5, SignificantForm::General, -3},     // 50 to five digits: 50.000
+        {1.0, 4, SignificantForm::Readout, -3},      // 1.000
+        {9.99996, 4, SignificantForm::Readout, -2},  // 10.00: the rounding carries
+        {123456.0, 4, SignificantForm::Readout, 0},  // 123456: every whole digit
+        {123456.0, 5, SignificantForm::General, 1},  // 1.2346e+05
+        {2.5e7, 4, SignificantForm::Readout, 4},     // 2.500e+07
+        {-3e-5, 4, SignificantForm::Readout, -8},    // -3.000e-05
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(lastShownPlace(c.value, c.digits, c.form), c.place)
+            << c.value << " with " << c.digits << ", form " << int(c.form);
+    }
+}
+
 TEST(FixedText, DecimalsAsPrintfWithoutTheMinusOfAZero) {
     struct Case {
         double value;
