@@ -84,6 +84,20 @@ FrequencyUnit frequencyUnitFor(double highestHz) {
     return FREQUENCY_UNITS.back();
 }
 
+FrequencyUnit frequencyUnitOfExponent(int exponent) {
+    for (const FrequencyUnit& unit : FREQUENCY_UNITS) {
+        if (exponent >= unit.exponent) return unit;
+    }
+    return FREQUENCY_UNITS.back();
+}
+
+std::optional<FrequencyUnit> frequencyUnitNamed(std::string_view name) {
+    for (const FrequencyUnit& unit : FREQUENCY_UNITS) {
+        if (equalsIgnoringCase(name, unit.name)) return unit;
+    }
+    return std::nullopt;
+}
+
 FrequencyReading parseFrequency(std::string_view text) {
     if (text.empty()) return {FrequencyError::Empty, 0.0};
     if (text.front() == '-') {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,13 @@ inline constexpr std::array<FrequencyUnit, 4> FREQUENCY_UNITS = {{
 // The unit that suits frequencies up to `highestHz` in magnitude: the largest that is not
 // above it; Hz below 1 kHz and for values that are not finite.
 FrequencyUnit frequencyUnitFor(double highestHz);
+
+// The unit of the power of ten `exponent`: 0 Hz, 3 kHz, 6 MHz, 9 GHz (the largest unit not
+// above it for the others, Hz below).
+FrequencyUnit frequencyUnitOfExponent(int exponent);
+
+// The unit named `name` in any case ("MHz", "MHZ", "mhz"); nothing for any other text.
+std::optional<FrequencyUnit> frequencyUnitNamed(std::string_view name);
 
 // Why a text is not a frequency.
 enum class FrequencyError : uint8_t {

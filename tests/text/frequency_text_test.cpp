@@ -247,5 +247,25 @@ TEST(FrequencyUnit, SuitsTheRange) {
     EXPECT_EQ(frequencyUnitFor(14.2).prefix(), "");
 }
 
+TEST(FrequencyUnit, ByExponentAndByName) {
+    struct Case {
+        int exponent;
+        const char* unit;
+    };
+    const Case cases[] = {{0, "Hz"},  {3, "kHz"},  {6, "MHz"}, {9, "GHz"},
+                          {4, "kHz"}, {12, "GHz"}, {-3, "Hz"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(frequencyUnitOfExponent(c.exponent).name, c.unit) << c.exponent;
+    }
+    for (const char* name : {"MHz", "MHZ", "mhz"}) {
+        ASSERT_TRUE(frequencyUnitNamed(name).has_value()) << name;
+        EXPECT_EQ(frequencyUnitNamed(name)->exponent, 6) << name;
+    }
+    EXPECT_EQ(frequencyUnitNamed("hz")->exponent, 0);
+    for (const char* other : {"", "M", "THz", "MHz ", "Hertz"}) {
+        EXPECT_FALSE(frequencyUnitNamed(other).has_value()) << other;
+    }
+}
+
 }  // namespace
 }  // namespace kelmora
