@@ -15,8 +15,8 @@
 
 #include "analysis/check_evaluation.hpp"
 #include "analysis/checks.hpp"
-#include "analysis/frequency_text.hpp"
-#include "analysis/impedance_text.hpp"
+#include "text/frequency_text.hpp"
+#include "text/impedance_text.hpp"
 
 namespace {
 

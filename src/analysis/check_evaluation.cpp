@@ -22,9 +22,11 @@ namespace {
 // The value a check compares: the figure's, but the VSWR of a point that reflects more than
 // it receives (|G| above 1, whose formula gives a negative ratio) is infinite, as the report's
 // bands take it, and never within a limit.
+bool reflectsMore(Figure figure, double value) {
+    return figureRow(figure).readout == FigureReadout::Vswr && value < 0.0;
+}
 double comparedValue(Figure figure, double value) {
-    const bool vswr = figure == Figure::Vswr || figure == Figure::Vswr50;
-    return vswr && value < 0.0 ? INFINITY : value;
+    return reflectsMore(figure, value) ? INFINITY : value;
 }
 
 }  // namespace
@@ -41,6 +43,7 @@ void CheckEvaluator::consider(Progress& progress, const Check& check, double raw
     if (worse) {
         result.haveWorst = true;
         result.worstValue = value;
+        result.worstReflectsMore = reflectsMore(check.figure, raw);
         result.worstHz = frequencyHz;
     }
 }

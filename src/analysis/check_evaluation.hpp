@@ -17,9 +17,11 @@ struct CheckResult {
     bool bandInSweep = false;  // the band lies within the sweep's frequency range
     bool haveWorst = false;    // a value was evaluated
     double worstValue = 0.0;   // the value that meets the comparison least (a NaN first of all)
-    double worstHz = 0.0;      // its frequency (the first of equals)
-    double sweepLowHz = 0.0;   // the sweep's first frequency, NaN without points
-    double sweepHighHz = 0.0;  // the sweep's last frequency, NaN without points
+    bool worstReflectsMore = false;  // it is the VSWR of a point of |G| above 1 (compared as
+                                     // infinite, read as "|G| > 1")
+    double worstHz = 0.0;            // its frequency (the first of equals)
+    double sweepLowHz = 0.0;         // the sweep's first frequency, NaN without points
+    double sweepHighHz = 0.0;        // the sweep's last frequency, NaN without points
 };
 
 // Evaluates any number of checks point by point, keeping only the previous point and each

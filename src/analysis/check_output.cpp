@@ -5,9 +5,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "analysis/decimal_text.hpp"
-#include "analysis/frequency_text.hpp"
 #include "analysis/text_columns.hpp"
+#include "text/frequency_text.hpp"
 #include "text/number_text.hpp"
 
 namespace kelmora {
@@ -21,7 +20,7 @@ inline constexpr int VALUE_DIGITS = 6;
 std::string valueAgainstLimit(double value, const Check& check) {
     const bool meets = meetsComparison(value, check.comparison, check.limit);
     for (int digits = VALUE_DIGITS;; ++digits) {
-        const std::string text = formatSignificant(value, digits);
+        const std::string text = significantText(value, digits);
         double shown = 0.0;
         std::from_chars(text.data(), text.data() + text.size(), shown);
         if (digits == MAX_SIGNIFICANT_DIGITS || !std::isfinite(value) ||
@@ -41,6 +40,9 @@ std::string detail(const Check& check, const CheckResult& result) {
                formatFrequency(result.sweepHighHz) + ")";
     }
     const std::string_view unit = figureUnit(check.figure);
+    if (result.worstReflectsMore) {
+        return "worst |G| > 1 at " + formatFrequency(result.worstHz);
+    }
     return "worst " + valueAgainstLimit(result.worstValue, check) +
            (unit.empty() ? "" : " " + std::string(unit)) + " at " + formatFrequency(result.worstHz);
 }

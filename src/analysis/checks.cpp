@@ -4,9 +4,9 @@
 #include <cmath>
 #include <utility>
 
-#include "analysis/decimal_text.hpp"
-#include "analysis/frequency_text.hpp"
 #include "analysis/limits.hpp"
+#include "text/decimal_text.hpp"
+#include "text/frequency_text.hpp"
 #include "text/text_words.hpp"
 
 namespace kelmora {

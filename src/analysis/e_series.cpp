@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "analysis/decimal_text.hpp"
+#include "text/decimal_text.hpp"
 #include "text/text_words.hpp"
 
 namespace kelmora {

@@ -1,15 +1,15 @@
 // The match as text and as JSON.
 #include "analysis/matching_output.hpp"
 
-#include <cmath>
 #include <vector>
 
-#include "analysis/decimal_text.hpp"
-#include "analysis/frequency_text.hpp"
-#include "analysis/json_number.hpp"
 #include "analysis/matching_sweep.hpp"
 #include "analysis/report_output.hpp"
 #include "analysis/text_columns.hpp"
+#include "text/frequency_text.hpp"
+#include "text/impedance_text.hpp"
+#include "text/json_number.hpp"
+#include "text/number_text.hpp"
 
 namespace kelmora {
 namespace {
@@ -20,17 +20,10 @@ inline constexpr int FREQUENCY_DIGITS = 6;
 inline constexpr double NANO = 1e9;   // henries to nanohenries
 inline constexpr double PICO = 1e12;  // farads to picofarads
 
-// An impedance as "25 - j30 ohm".
-std::string impedanceText(Complex z) {
-    const bool negative = std::signbit(z.imag()) && z.imag() != 0.0;
-    return formatSignificant(z.real(), VALUE_DIGITS) + (negative ? " - j" : " + j") +
-           formatSignificant(std::fabs(z.imag()), VALUE_DIGITS) + " ohm";
-}
-
 // An element's value in nanohenries or picofarads: "456.78 nH".
 std::string partText(ElementKind kind, double value) {
-    if (kind == ElementKind::Inductor) return formatSignificant(value * NANO, VALUE_DIGITS) + " nH";
-    return formatSignificant(value * PICO, VALUE_DIGITS) + " pF";
+    if (kind == ElementKind::Inductor) return significantText(value * NANO, VALUE_DIGITS) + " nH";
+    return significantText(value * PICO, VALUE_DIGITS) + " pF";
 }
 
 // The heading line of a match.
@@ -39,9 +32,10 @@ std::string headingText(std::string_view file, const MatchResult& match) {
     if (match.status == MatchStatus::FrequencyOutsideSweep) {
         text += "match at " + formatFrequency(match.frequencyHz);
     } else {
-        text += "load " + impedanceText(match.load) + " at " + formatFrequency(match.frequencyHz);
+        text += "load " + impedanceText(match.load, VALUE_DIGITS) + " at " +
+                formatFrequency(match.frequencyHz);
     }
-    return text + " to " + formatSignificant(match.zo, VALUE_DIGITS) + " ohm, " +
+    return text + " to " + significantText(match.zo, VALUE_DIGITS) + " ohm, " +
            std::string(eSeriesName(match.series)) + " parts\n";
 }
 
@@ -55,7 +49,7 @@ std::vector<LabelledLine> solutionLines(const MatchResult& match, const MatchSol
                  std::string(elementKindName(e.kind)),
              padded(partText(e.kind, e.value), 14) + "nearest " + partText(e.kind, e.nearest)});
     }
-    lines.push_back({"VSWR", formatSignificant(solution.vswrNearest, VALUE_DIGITS) + " at " +
+    lines.push_back({"VSWR", significantText(solution.vswrNearest, VALUE_DIGITS) + " at " +
                                  formatFrequency(match.frequencyHz) + " with the nearest parts"});
     if (band) {
         const std::string range =
@@ -97,12 +91,12 @@ nlohmann::ordered_json solutionJson(const MatchSolution& solution, const VswrBan
 }  // namespace
 
 std::string matchStatusMessage(const MatchResult& match) {
-    const std::string load = "the load " + impedanceText(match.load);
+    const std::string load = "the load " + impedanceText(match.load, VALUE_DIGITS);
     switch (match.status) {
         case MatchStatus::Solved:
             return "";
         case MatchStatus::AlreadyMatched:
-            return load + " is matched to " + formatSignificant(match.zo, VALUE_DIGITS) +
+            return load + " is matched to " + significantText(match.zo, VALUE_DIGITS) +
                    " ohm already: no network is needed";
         case MatchStatus::LoadNotPassive:
             return load +
@@ -112,7 +106,7 @@ std::string matchStatusMessage(const MatchResult& match) {
             return "the match frequency " + formatFrequency(match.frequencyHz) +
                    " is not positive and finite";
         case MatchStatus::ReferenceNotPositive:
-            return "the source impedance " + formatSignificant(match.zo, VALUE_DIGITS) +
+            return "the source impedance " + significantText(match.zo, VALUE_DIGITS) +
                    " ohm is not positive and finite";
         case MatchStatus::FrequencyOutsideSweep:
             return "the match frequency " + formatFrequency(match.frequencyHz) +

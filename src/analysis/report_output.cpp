@@ -2,12 +2,14 @@
 #include "analysis/report_output.hpp"
 
 #include <algorithm>
+#include <complex>
 #include <vector>
 
-#include "analysis/decimal_text.hpp"
-#include "analysis/frequency_text.hpp"
-#include "analysis/json_number.hpp"
 #include "analysis/text_columns.hpp"
+#include "text/frequency_text.hpp"
+#include "text/json_number.hpp"
+#include "text/number_text.hpp"
+#include "text/readout_text.hpp"
 
 namespace kelmora {
 namespace {
@@ -24,12 +26,12 @@ inline constexpr int PERCENT_DIGITS = 4;
 std::string frequencyText(double hertz) { return formatFrequency(hertz, FREQUENCY_DIGITS); }
 
 // Ohms as the text writes them: "48.9 ohm".
-std::string ohmsText(double ohms) { return formatSignificant(ohms, VALUE_DIGITS) + " ohm"; }
+std::string ohmsText(double ohms) { return significantText(ohms, VALUE_DIGITS) + " ohm"; }
 
 // "VSWR <= 2": the label of a limit's bands.
 }  // namespace
 
-std::string limitLabel(double limit) { return "VSWR <= " + formatSignificant(limit, 6); }
+std::string limitLabel(double limit) { return "VSWR <= " + significantText(limit, 6); }
 
 namespace {
 
@@ -53,9 +55,18 @@ LabelledLine pointsLine(const SweepReport& report) {
 LabelledLine minimumLine(const SweepReport& report) {
     if (!report.minimumVswr) return {"lowest VSWR", "none"};
     const MinimumVswr& minimum = *report.minimumVswr;
-    return {"lowest VSWR", formatSignificant(minimum.vswr, VALUE_DIGITS) + " at " +
-                               frequencyText(minimum.frequencyHz) + ": R " +
-                               ohmsText(minimum.resistance) + ", X " + ohmsText(minimum.reactance)};
+    // Every point reflects all or more: there is no VSWR to give, and its words say why.
+    if (!(minimum.magnitude < 1.0)) {
+        return {"lowest VSWR", "none: no point has |G| below 1 (the least, " +
+                                   significantText(minimum.magnitude, VALUE_DIGITS) + ", at " +
+                                   frequencyText(minimum.frequencyHz) + ")"};
+    }
+    // R and X as the parts of one impedance: a part too small to show against the other is 0.
+    const std::complex<double> z =
+        shownParts({minimum.resistance, minimum.reactance}, VALUE_DIGITS, SignificantForm::General);
+    return {"lowest VSWR", significantText(minimum.vswr, VALUE_DIGITS) + " at " +
+                               frequencyText(minimum.frequencyHz) + ": R " + ohmsText(z.real()) +
+                               ", X " + ohmsText(z.imag())};
 }
 
 // One line per resonance, their frequencies and kinds in columns; "none" when there is none.
@@ -101,7 +112,7 @@ std::vector<LabelledLine> bandLines(const SweepReport& report) {
             lines.push_back(
                 {first ? label : "", padded(range, width + 6) + "width " +
                                          frequencyText(bandWidthHz(band)) + " (" +
-                                         formatSignificant(bandWidthPercent(band), PERCENT_DIGITS) +
+                                         significantText(bandWidthPercent(band), PERCENT_DIGITS) +
                                          " %)" + openEdgesText(band)});
             first = false;
         }

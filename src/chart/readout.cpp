@@ -2,7 +2,9 @@
 
 #include <cmath>
 
-#include "chart/value_text.hpp"
+#include "text/frequency_text.hpp"
+#include "text/impedance_text.hpp"
+#include "text/readout_text.hpp"
 
 namespace kelmora {
 namespace {
@@ -25,8 +27,8 @@ std::string listText(const std::vector<double>& list) {
 
 // The heading of a marker and, when there are several traces, the trace it is on.
 std::vector<TextLine> markerHeading(const ChartInput& input, const ChartMarker& marker) {
-    std::vector<TextLine> lines{
-        {marker.label + "  " + frequencyText(marker.point.frequencyHz), markerInk(marker.trace)}};
+    std::vector<TextLine> lines{{marker.label + "  " + readoutFrequency(marker.point.frequencyHz),
+                                 markerInk(marker.trace)}};
     if (input.traces.size() > 1) {
         lines.push_back(
             {std::string(VALUE_INDENT) + "on " + input.traces[marker.trace].name, Ink{}});
@@ -52,10 +54,14 @@ void addNotes(std::vector<ReadoutBlock>& blocks, const std::vector<std::string>&
 
 std::vector<TextLine> smithValueLines(const SweepForm& form, Complex value, double zo) {
     const double magnitude = std::abs(reflectionOf(form, value, zo));
-    const double vswr = (1.0 + magnitude) / (1.0 - magnitude);
-    return {{std::string(VALUE_INDENT) + impedanceText(impedanceOf(form, value)), Ink{}},
-            {std::string(VALUE_INDENT) + "|G| " + significantText(magnitude) + "  VSWR " +
-                 significantText(vswr),
+    // |G| is read against its natural scale of 1: a matched point's rounding error is 0.000.
+    const double shownMagnitude =
+        shownAgainst(magnitude, 1.0, READOUT_DIGITS, SignificantForm::Readout);
+    const Complex z = impedanceOf(form, value);
+    return {{std::string(VALUE_INDENT) + impedanceText(z, READOUT_DIGITS, SignificantForm::Readout),
+             Ink{}},
+            {std::string(VALUE_INDENT) + "|G| " + readoutNumber(shownMagnitude) + "  VSWR " +
+                 vswrReadout(magnitude, READOUT_DIGITS),
              Ink{}}};
 }
 
@@ -69,9 +75,9 @@ std::vector<ReadoutBlock> smithReadout(const ChartInput& input,
         if (trace.points.empty()) block.lines.push_back({" no points", Ink{}});
         for (size_t end = 0; end < 2 && !trace.points.empty(); ++end) {
             const SweepPoint& point = end == 0 ? trace.points.front() : trace.points.back();
-            block.lines.push_back(
-                {std::string(end == 0 ? " first  " : " last  ") + frequencyText(point.frequencyHz),
-                 Ink{}});
+            block.lines.push_back({std::string(end == 0 ? " first  " : " last  ") +
+                                       readoutFrequency(point.frequencyHz),
+                                   Ink{}});
             for (TextLine& line : smithValueLines(trace.form, point.value, input.zo)) {
                 block.lines.push_back(std::move(line));
             }
@@ -115,14 +121,12 @@ std::vector<ReadoutBlock> sweepReadout(const ChartInput& input, std::span<const 
     for (const ChartMarker& marker : input.markers) {
         if (marker.trace >= input.traces.size()) continue;
         ReadoutBlock block{markerHeading(input, marker)};
+        const SweepForm& form = input.traces[marker.trace].form;
         for (Figure figure : figures) {
-            const double value =
-                figureValue(figure, input.traces[marker.trace].form, marker.point, references);
-            const std::string_view unit = figureUnit(figure);
-            block.lines.push_back({std::string(VALUE_INDENT) + figureLabel(figure, references) +
-                                       " " + significantText(value) +
-                                       (unit.empty() ? "" : " " + std::string(unit)),
-                                   Ink{}});
+            block.lines.push_back(
+                {std::string(VALUE_INDENT) + figureLabel(figure, references) + " " +
+                     figureReadout(figure, form, marker.point, references, READOUT_DIGITS),
+                 Ink{}});
         }
         blocks.push_back(std::move(block));
     }
@@ -131,8 +135,8 @@ std::vector<ReadoutBlock> sweepReadout(const ChartInput& input, std::span<const 
             {{{"check " + figureLabel(check.figure, references) + " " +
                    std::string(comparisonSymbol(check.comparison)) + " " + compactText(check.limit),
                Ink{InkRole::Limit, 0}},
-              {std::string(VALUE_INDENT) + frequencyText(check.lowHz) + " to " +
-                   frequencyText(check.highHz),
+              {std::string(VALUE_INDENT) + readoutFrequency(check.lowHz) + " to " +
+                   readoutFrequency(check.highHz),
                Ink{}}}});
     }
     addLimits(blocks, input, "VSWR limits: ");

@@ -10,8 +10,8 @@
 #include "chart/readout.hpp"
 #include "chart/smith_geometry.hpp"
 #include "chart/smith_grid.hpp"
-#include "chart/value_text.hpp"
 #include "smith/smith_plane.hpp"
+#include "text/readout_text.hpp"
 
 namespace kelmora {
 namespace {
@@ -69,7 +69,7 @@ PlaneTraces planeTraces(const ChartInput& input) {
 std::vector<std::string> smithNotes(const ChartInput& input, const PlaneTraces& traces,
                                     double extent) {
     std::vector<std::string> notes;
-    if (extent > 1.0) notes.push_back("chart extends to |G| " + significantText(extent, 3));
+    if (extent > 1.0) notes.push_back("chart extends to |G| " + readoutNumber(extent, 3));
     if (traces.beyond > 0) {
         notes.push_back(std::to_string(traces.beyond) + " points beyond |G| " +
                         compactText(MAX_SMITH_EXTENT) + " clipped");

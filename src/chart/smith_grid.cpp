@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "chart/smith_geometry.hpp"
-#include "chart/value_text.hpp"
 #include "smith/smith_plane.hpp"
+#include "text/readout_text.hpp"
 
 namespace kelmora {
 namespace {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "text/frequency_text.hpp"
+
 namespace kelmora {
 namespace {
 
@@ -56,7 +58,7 @@ AxisPlan frequencyAxis(double lowHz, double highHz, bool logarithmic) {
     plan.range = drawnRange(lowHz, highHz);
     const FrequencyUnit unit =
         frequencyUnitFor(std::max(std::fabs(plan.range.low), std::fabs(plan.range.high)));
-    plan.ticks = linearTicks(plan.range, unit.hertz);
+    plan.ticks = linearTicks(plan.range, unit.hertz());
     plan.title = "Frequency (" + std::string(unit.name) + ")";
     return plan;
 }

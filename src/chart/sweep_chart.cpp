@@ -10,7 +10,7 @@
 #include "chart/path_reduction.hpp"
 #include "chart/readout.hpp"
 #include "chart/sweep_axes.hpp"
-#include "chart/value_text.hpp"
+#include "text/readout_text.hpp"
 
 namespace kelmora {
 namespace {

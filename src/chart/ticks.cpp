@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
+
+#include "text/frequency_text.hpp"
+#include "text/number_text.hpp"
 
 namespace kelmora {
 namespace {
@@ -38,16 +40,15 @@ std::pair<long long, long long> multiplesWithin(double low, double high, double 
             (long long)std::floor(high / step + TICK_SLACK)};
 }
 
-// "value" followed by an SI letter, e.g. "100k", "2M", "500".
+// The label of a decade's tick `hertz` of exponent `exponent`: in the largest unit not above
+// it, followed by the unit's SI letter: "100k", "2M", "500", "0.01".
 std::string siLabel(double hertz, int exponent) {
-    static constexpr std::array<std::pair<int, std::string_view>, 3> PREFIXES = {
-        {{9, "G"}, {6, "M"}, {3, "k"}}};
-    for (const auto& [power, letter] : PREFIXES) {
-        if (exponent >= power) {
-            return fixedText(hertz / powerOfTen(power), 0) + std::string(letter);
+    for (const FrequencyUnit& unit : FREQUENCY_UNITS) {
+        if (exponent >= unit.exponent) {
+            return fixedText(hertz / unit.hertz(), 0) + std::string(unit.prefix());
         }
     }
-    return fixedText(hertz, std::max(0, -exponent));
+    return fixedText(hertz, -exponent);
 }
 
 }  // namespace
@@ -125,7 +126,7 @@ bool logFrequencyTicksAreLinear(double lowHz, double highHz) {
 
 std::vector<Tick> logFrequencyTicks(double lowHz, double highHz) {
     if (logFrequencyTicksAreLinear(lowHz, highHz)) {
-        return linearTicks({lowHz, highHz}, frequencyUnitFor(highHz).hertz);
+        return linearTicks({lowHz, highHz}, frequencyUnitFor(highHz).hertz());
     }
     const double lowDecade = std::log10(lowHz);
     const double highDecade = std::log10(highHz);
@@ -145,25 +146,6 @@ std::vector<Tick> logFrequencyTicks(double lowHz, double highHz) {
         }
     }
     return ticks;
-}
-
-FrequencyUnit frequencyUnitFor(double highestHz) {
-    const double magnitude = std::fabs(highestHz);
-    if (!std::isfinite(magnitude)) return {"Hz", 1.0};
-    if (magnitude >= 1e9) return {"GHz", 1e9};
-    if (magnitude >= 1e6) return {"MHz", 1e6};
-    if (magnitude >= 1e3) return {"kHz", 1e3};
-    return {"Hz", 1.0};
-}
-
-std::string fixedText(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string result(text);
-    if (result.front() == '-' && result.find_first_not_of("-0.") == std::string::npos) {
-        result.erase(0, 1);
-    }
-    return result;
 }
 
 }  // namespace kelmora

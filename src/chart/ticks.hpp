@@ -1,10 +1,8 @@
 // The ticks of a chart axis: round steps of 1, 2 or 5 times a power of ten, labels with as
-// many decimals as the step needs, logarithmic frequency axes with a tick at each decade,
-// and the frequency unit that suits a range.
+// many decimals as the step needs, logarithmic frequency axes with a tick at each decade.
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace kelmora {
@@ -33,12 +31,6 @@ struct RoundStep {
     double value() const;
 };
 
-// A frequency unit: its name and its size in hertz.
-struct FrequencyUnit {
-    std::string_view name;
-    double hertz = 1.0;
-};
-
 // The largest round step that puts at least MIN_TICKS ticks within [low, high] (low < high).
 RoundStep roundStep(double low, double high);
 
@@ -64,11 +56,5 @@ std::vector<Tick> logFrequencyTicks(double lowHz, double highHz);
 
 // Whether logFrequencyTicks gives linear ticks in frequencyUnitFor for this range.
 bool logFrequencyTicksAreLinear(double lowHz, double highHz);
-
-// The unit that suits frequencies up to `highestHz` in magnitude: Hz, kHz, MHz or GHz.
-FrequencyUnit frequencyUnitFor(double highestHz);
-
-// `value` with exactly `decimals` decimals; never "-0".
-std::string fixedText(double value, int decimals);
 
 }  // namespace kelmora

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "text/frequency_text.hpp"
 #include "text/number_text.hpp"
 #include "text/powers_of_ten.hpp"
 
@@ -67,17 +68,8 @@ void addSweepColumns(std::vector<SweepColumn>& columns, const std::vector<Figure
     }
 }
 
-std::string_view frequencyColumnName(int exponent) {
-    switch (exponent) {
-        case 0:
-            return "freq_Hz";
-        case 3:
-            return "freq_kHz";
-        case 6:
-            return "freq_MHz";
-        default:
-            return "freq_GHz";
-    }
+std::string frequencyColumnName(int exponent) {
+    return "freq_" + std::string(frequencyUnitOfExponent(exponent).name);
 }
 
 void appendCsvField(std::string& line, std::string_view field) {
@@ -133,9 +125,10 @@ void putCsvRow(LineSink& sink, const CsvLayout& layout, std::string_view file,
 
 void putTouchstoneHeader(LineSink& sink, std::string_view title, int frequencyExponent) {
     if (!title.empty()) sink.put("! " + std::string(title));
-    static constexpr std::string_view OPTIONS[] = {"# HZ S MA R 50", "# KHZ S MA R 50",
-                                                   "# MHZ S MA R 50", "# GHZ S MA R 50"};
-    sink.put(OPTIONS[frequencyExponent / 3]);
+    // The unit's name in capitals, as Touchstone 1.1 files write it: "# MHZ S MA R 50".
+    std::string unit(frequencyUnitOfExponent(frequencyExponent).name);
+    for (char& c : unit) c = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+    sink.put("# " + unit + " S MA R 50");
 }
 
 void putTouchstonePoint(LineSink& sink, int frequencyExponent, int digits, const SweepForm& form,

@@ -38,7 +38,7 @@ void addSweepColumns(std::vector<SweepColumn>& columns, const std::vector<Figure
                      const FigureReferences& references, std::string_view prefix = "");
 
 // The name of the frequency column for a unit exponent: freq_Hz, freq_kHz, freq_MHz, freq_GHz.
-std::string_view frequencyColumnName(int exponent);
+std::string frequencyColumnName(int exponent);
 
 // The first row: "file" when asked, the frequency column and the figures' names.
 void putCsvHeader(LineSink& sink, const CsvLayout& layout);

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "text/double_reading.hpp"
+#include "text/frequency_text.hpp"
 #include "text/powers_of_ten.hpp"
 #include "text/text_words.hpp"
 
@@ -193,18 +194,10 @@ ReadStatus TouchstoneReader::readOptionLine(std::string_view text) {
     optionLineSeen_ = true;
     text.remove_prefix(1);  // the "#"
     for (std::string_view word = nextWord(text); !word.empty(); word = nextWord(text)) {
-        static constexpr struct {
-            std::string_view word;
-            int exponent;
-        } UNITS[] = {{"HZ", 0}, {"KHZ", 3}, {"MHZ", 6}, {"GHZ", 9}};
-        bool known = false;
-        for (const auto& unit : UNITS) {
-            if (equalsIgnoringCase(word, unit.word)) {
-                header_.unitExponent = unit.exponent;
-                known = true;
-            }
+        if (const std::optional<FrequencyUnit> unit = frequencyUnitNamed(word)) {
+            header_.unitExponent = unit->exponent;
+            continue;
         }
-        if (known) continue;
         if (equalsIgnoringCase(word, "S")) {
             header_.parameter = TouchstoneParameter::S;
         } else if (equalsIgnoringCase(word, "Y")) {

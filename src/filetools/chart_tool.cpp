@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <numbers>
 
-#include "analysis/frequency_text.hpp"
 #include "analysis/interpolation.hpp"
 #include "analysis/matching_sweep.hpp"
 #include "analysis/report.hpp"
@@ -20,6 +19,7 @@
 #include "filetools/tool_sweeps.hpp"
 #include "platform/file_access.hpp"
 #include "platform/terminal_display.hpp"
+#include "text/frequency_text.hpp"
 #include "text/tool_texts.hpp"
 
 namespace kelmora {

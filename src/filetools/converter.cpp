@@ -10,7 +10,6 @@
 #include <span>
 #include <sstream>
 
-#include "analysis/frequency_text.hpp"
 #include "analysis/interpolation.hpp"
 #include "analysis/matching_output.hpp"
 #include "analysis/matching_sweep.hpp"
@@ -18,6 +17,7 @@
 #include "filetools/row_pipeline.hpp"
 #include "filetools/tool_inputs.hpp"
 #include "filetools/tool_sweeps.hpp"
+#include "text/frequency_text.hpp"
 #include "text/text_words.hpp"
 #include "text/tool_texts.hpp"
 

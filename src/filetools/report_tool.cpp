@@ -8,13 +8,13 @@
 
 #include "analysis/check_evaluation.hpp"
 #include "analysis/check_output.hpp"
-#include "analysis/json_number.hpp"
 #include "analysis/matching_output.hpp"
 #include "analysis/matching_sweep.hpp"
 #include "analysis/report.hpp"
 #include "analysis/report_output.hpp"
 #include "filetools/inputs_in_order.hpp"
 #include "filetools/tool_sweeps.hpp"
+#include "text/json_number.hpp"
 #include "text/tool_texts.hpp"
 
 namespace kelmora {

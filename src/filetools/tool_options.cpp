@@ -4,10 +4,10 @@
 #include <charconv>
 #include <cmath>
 
-#include "analysis/frequency_text.hpp"
-#include "analysis/impedance_text.hpp"
 #include "analysis/resonances.hpp"
 #include "chart/chart_format.hpp"
+#include "text/frequency_text.hpp"
+#include "text/impedance_text.hpp"
 #include "text/text_words.hpp"
 #include "text/tool_texts.hpp"
 

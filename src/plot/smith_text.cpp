@@ -1,12 +1,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "platform/font8x8.hpp"
 #include "plot/plot_drawing.hpp"
 #include "plot/smith_chart.hpp"
 #include "plot/smith_points.hpp"
+#include "text/number_text.hpp"
 #include "text/prompts.hpp"
 
 namespace kelmora {
@@ -14,8 +16,9 @@ namespace {
 
 inline constexpr int LIT = 3;
 inline constexpr int TITLE_LINES = 3;
-inline constexpr int NUMBER_TEXT = 24;                     // room for one formatted number
 inline constexpr int LINE_TEXT = SMITH_TEXT_COLUMNS + 40;  // room for one formatted line
+inline constexpr int FREQUENCY_DIGITS = 6;
+inline constexpr int LARGE_VALUE_DIGITS = 3;  // of the values too wide for their decimals
 
 // Text rows of the column, from the top row of the screen down.
 struct TextColumn {
@@ -30,63 +33,56 @@ struct TextColumn {
     void skip() { --row; }
 };
 
+// The column's numbers keep printf's signs: a resistance just below zero reads "-0.00".
+
 // A frequency as an engineer writes it: up to six significant digits, no trailing zeros.
-void formatFrequency(char (&out)[NUMBER_TEXT], float value) {
-    std::snprintf(out, sizeof out, "%.6g", double(value));
+std::string frequencyText(float value) {
+    return significantText(double(value), FREQUENCY_DIGITS, SignificantForm::General,
+                           NumberSigns::Printf);
+}
+
+// A value too wide for the column with its decimals: three significant digits.
+std::string largeValueText(double value) {
+    return significantText(value, LARGE_VALUE_DIGITS, SignificantForm::General,
+                           NumberSigns::Printf);
 }
 
 // Ohms with two decimals while they fit in seven characters, then whole, then exponent.
-void formatOhms(char (&out)[NUMBER_TEXT], double value) {
-    const double v = value;
-    if (std::fabs(v) < 999.995) {
-        std::snprintf(out, sizeof out, "%.2f", v);
-    } else if (std::fabs(v) < 99999.5) {
-        std::snprintf(out, sizeof out, "%.0f", v);
-    } else {
-        std::snprintf(out, sizeof out, "%.3g", v);
-    }
+std::string ohmsText(double value) {
+    if (std::fabs(value) < 999.995) return fixedText(value, 2, NumberSigns::Printf);
+    if (std::fabs(value) < 99999.5) return fixedText(value, 0, NumberSigns::Printf);
+    return largeValueText(value);
 }
 
-void formatRatio(char (&out)[NUMBER_TEXT], double value, int decimals) {
-    if (std::fabs(value) < 999.5) {
-        std::snprintf(out, sizeof out, "%.*f", decimals, double(value));
-    } else {
-        std::snprintf(out, sizeof out, "%.3g", double(value));
-    }
+// A ratio with `decimals` decimals below 999.5, else three significant digits.
+std::string ratioText(double value, int decimals) {
+    if (std::fabs(value) < 999.5) return fixedText(value, decimals, NumberSigns::Printf);
+    return largeValueText(value);
 }
 
 // The three lines of one marked point: marker, name and frequency; R + jX; |S11| and VSWR.
 void pointLines(TextColumn& column, const RunState& run, const PointTable& table, int i,
                 const char* heading, char marker) {
-    char frequency[NUMBER_TEXT];
     char line[LINE_TEXT];
-    formatFrequency(frequency, table.point[size_t(i)].frequency);
-    std::snprintf(line, sizeof line, heading, marker, frequency, run.unitLetter);
+    const std::string frequency = frequencyText(table.point[size_t(i)].frequency);
+    std::snprintf(line, sizeof line, heading, marker, frequency.c_str(), run.unitLetter);
     column.line(line);
 
     // The precise values: a point of negative resistance shows it, and its |S11| above 1.
     const Complex z = pointImpedancePrecise(run, table, i);
-    char r[NUMBER_TEXT];
-    char x[NUMBER_TEXT];
-    formatOhms(r, z.real());
-    formatOhms(x, std::fabs(z.imag()));
-    std::snprintf(line, sizeof line, SMITH_IMPEDANCE, r, z.imag() < 0.0 ? '-' : '+', x);
+    const std::string r = ohmsText(z.real());
+    const std::string x = ohmsText(std::fabs(z.imag()));
+    std::snprintf(line, sizeof line, SMITH_IMPEDANCE, r.c_str(), z.imag() < 0.0 ? '-' : '+',
+                  x.c_str());
     column.line(line);
 
     const Reflection g = pointReflection(run, table, i);
     const double magnitude = std::hypot(g.re, g.im);
-    char m[NUMBER_TEXT];
-    char s[NUMBER_TEXT];
-    formatRatio(m, magnitude, 3);
+    const std::string m = ratioText(magnitude, 3);
     // A point that reflects all or more has no finite VSWR.
-    const double vswr = vswrOfMagnitude(magnitude);
-    if (magnitude >= 1.0) {
-        std::snprintf(s, sizeof s, "%.*s", int(SMITH_INFINITE_VSWR.size()),
-                      SMITH_INFINITE_VSWR.data());
-    } else {
-        formatRatio(s, vswr, 2);
-    }
-    std::snprintf(line, sizeof line, SMITH_MATCH, m, s);
+    const std::string s = magnitude >= 1.0 ? std::string(SMITH_INFINITE_VSWR)
+                                           : ratioText(vswrOfMagnitude(magnitude), 2);
+    std::snprintf(line, sizeof line, SMITH_MATCH, m.c_str(), s.c_str());
     column.line(line);
 }
 
@@ -113,8 +109,6 @@ void drawSmithText(GraphicsScreen& screen, const RunState& run, const PointTable
         column.line(SMITH_NO_POINTS);
         return;
     }
-    char first[NUMBER_TEXT];
-    char last[NUMBER_TEXT];
     char line[LINE_TEXT];
     // The range from the lowest to the highest frequency, whatever the table's order.
     float lowest = table.point[1].frequency;
@@ -123,13 +117,13 @@ void drawSmithText(GraphicsScreen& screen, const RunState& run, const PointTable
         lowest = std::min(lowest, table.point[size_t(i)].frequency);
         highest = std::max(highest, table.point[size_t(i)].frequency);
     }
-    formatFrequency(first, lowest);
-    formatFrequency(last, highest);
+    const std::string first = frequencyText(lowest);
+    const std::string last = frequencyText(highest);
     if (count == 1) {
-        std::snprintf(line, sizeof line, SMITH_ONE_POINT, first, run.unitLetter);
+        std::snprintf(line, sizeof line, SMITH_ONE_POINT, first.c_str(), run.unitLetter);
         column.line(line);
     } else {
-        std::snprintf(line, sizeof line, SMITH_RANGE, first, last, run.unitLetter);
+        std::snprintf(line, sizeof line, SMITH_RANGE, first.c_str(), last.c_str(), run.unitLetter);
         column.line(line);
         std::snprintf(line, sizeof line, SMITH_POINT_COUNT, count);
         column.line(line);

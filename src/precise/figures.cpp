@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "text/number_text.hpp"
+#include "text/readout_text.hpp"
 #include "text/text_words.hpp"
 
 namespace kelmora {
@@ -37,84 +38,84 @@ using enum FigureReference;
 // The catalogue. Each formula in one line, as the row computes it.
 inline constexpr std::array<FigureRow, 24> CATALOGUE = {{
     // 20 log10 |G50|
-    {S11Decibel, "", "S11_dB", "dB", "S11", System, "",
+    {S11Decibel, "", "S11_dB", "dB", "S11", System, FigureReadout::Plain, S11Decibel, "",
      [](Point& p, const References&) { return 20.0 * std::log10(std::abs(p.reflection(50.0))); }},
     // |G50|
-    {S11Magnitude, "", "S11_mag", "", "|S11|", System, "",
+    {S11Magnitude, "", "S11_mag", "", "|S11|", System, FigureReadout::Magnitude, S11Magnitude, "",
      [](Point& p, const References&) { return std::abs(p.reflection(50.0)); }},
     // the angle of G50, degrees
-    {S11Angle, "", "S11_deg", "deg", "S11 angle", System, "",
+    {S11Angle, "", "S11_deg", "deg", "S11 angle", System, FigureReadout::Angle, S11Angle, "",
      [](Point& p, const References&) { return angleDegrees(p.reflection(50.0)); }},
     // |Z|, ohms
-    {ZMagnitude, "z", "Z_ohm", "ohm", "|Z|", None, "|Z|",
+    {ZMagnitude, "z", "Z_ohm", "ohm", "|Z|", None, FigureReadout::Plain, ZMagnitude, "|Z|",
      [](Point& p, const References&) { return std::abs(p.impedance()); }},
     // the angle of Z, degrees
-    {ZAngle, "", "Z_deg", "deg", "Z angle", None, "",
+    {ZAngle, "", "Z_deg", "deg", "Z angle", None, FigureReadout::Angle, ZAngle, "",
      [](Point& p, const References&) { return angleDegrees(p.impedance()); }},
     // |Y|, millisiemens
-    {YMagnitude, "y", "Y_mS", "mS", "|Y|", None, "|Y|",
+    {YMagnitude, "y", "Y_mS", "mS", "|Y|", None, FigureReadout::Plain, YMagnitude, "|Y|",
      [](Point& p, const References&) { return MILLI * std::abs(p.admittance()); }},
     // the angle of Y, degrees
-    {YAngle, "", "Y_deg", "deg", "Y angle", None, "",
+    {YAngle, "", "Y_deg", "deg", "Y angle", None, FigureReadout::Angle, YAngle, "",
      [](Point& p, const References&) { return angleDegrees(p.admittance()); }},
     // R = Re Z, ohms
-    {Resistance, "r", "R_ohm", "ohm", "R", None, "resistance",
+    {Resistance, "r", "R_ohm", "ohm", "R", None, FigureReadout::PartOf, Reactance, "resistance",
      [](Point& p, const References&) { return p.impedance().real(); }},
     // X = Im Z, ohms
-    {Reactance, "x", "X_ohm", "ohm", "X", None, "reactance",
+    {Reactance, "x", "X_ohm", "ohm", "X", None, FigureReadout::PartOf, Resistance, "reactance",
      [](Point& p, const References&) { return p.impedance().imag(); }},
     // G = Re Y, millisiemens
-    {Conductance, "g", "G_mS", "mS", "G", None, "conductance",
+    {Conductance, "g", "G_mS", "mS", "G", None, FigureReadout::PartOf, Susceptance, "conductance",
      [](Point& p, const References&) { return MILLI * p.admittance().real(); }},
     // B = Im Y, millisiemens
-    {Susceptance, "b", "B_mS", "mS", "B", None, "susceptance",
+    {Susceptance, "b", "B_mS", "mS", "B", None, FigureReadout::PartOf, Conductance, "susceptance",
      [](Point& p, const References&) { return MILLI * p.admittance().imag(); }},
     // Rp = 1/G, ohms
-    {ParallelR, "rp", "Rp_ohm", "ohm", "Rp", None, "parallel R",
+    {ParallelR, "rp", "Rp_ohm", "ohm", "Rp", None, FigureReadout::Plain, ParallelR, "parallel R",
      [](Point& p, const References&) { return parallelResistance(p.admittance().real()); }},
     // Cp = B/w, picofarads
-    {ParallelC, "cp", "Cp_pF", "pF", "Cp", None, "parallel C",
+    {ParallelC, "cp", "Cp_pF", "pF", "Cp", None, FigureReadout::Plain, ParallelC, "parallel C",
      [](Point& p, const References&) { return PICO * p.admittance().imag() / p.omega(); }},
     // Rs = R, ohms
-    {SeriesR, "rs", "Rs_ohm", "ohm", "Rs", None, "series R",
+    {SeriesR, "rs", "Rs_ohm", "ohm", "Rs", None, FigureReadout::PartOf, Reactance, "series R",
      [](Point& p, const References&) { return p.impedance().real(); }},
     // Ls = X/w, nanohenries
-    {SeriesL, "ls", "Ls_nH", "nH", "Ls", None, "series L",
+    {SeriesL, "ls", "Ls_nH", "nH", "Ls", None, FigureReadout::Plain, SeriesL, "series L",
      [](Point& p, const References&) { return NANO * p.impedance().imag() / p.omega(); }},
     // (1 + |G50|)/(1 - |G50|)
-    {Vswr50, "", "VSWR", "", "VSWR", System, "",
+    {Vswr50, "", "VSWR", "", "VSWR", System, FigureReadout::Vswr, Vswr50, "",
      [](Point& p, const References&) { return vswrOfMagnitude(std::abs(p.reflection(50.0))); }},
     // |(Z - Zo)/(Z + Zo)|, Zo the other reference
-    {GammaZoMagnitude, "", "Gamma_Zo@_mag", "", "|Gamma|", Other, "",
+    {GammaZoMagnitude, "", "Gamma_Zo@_mag", "", "|Gamma|", Other, FigureReadout::Magnitude, GammaZoMagnitude, "",
      [](Point& p, const References& r) { return std::abs(p.reflection(r.other)); }},
     // its angle, degrees
-    {GammaZoAngle, "", "Gamma_Zo@_deg", "deg", "Gamma angle", Other, "",
+    {GammaZoAngle, "", "Gamma_Zo@_deg", "deg", "Gamma angle", Other, FigureReadout::Angle, GammaZoAngle, "",
      [](Point& p, const References& r) { return angleDegrees(p.reflection(r.other)); }},
     // -20 log10 |G|, against the named reference
-    {ReturnLoss, "rl", "RL@_dB", "dB", "RL", Named, "return loss",
+    {ReturnLoss, "rl", "RL@_dB", "dB", "RL", Named, FigureReadout::Plain, ReturnLoss, "return loss",
      [](Point& p, const References& r) {
          return -20.0 * std::log10(std::abs(p.reflection(r.named)));
      }},
     // -10 log10 (1 - |G|^2), against the named reference
-    {MismatchLoss, "ml", "ML@_dB", "dB", "ML", Named, "mismatch loss",
+    {MismatchLoss, "ml", "ML@_dB", "dB", "ML", Named, FigureReadout::Plain, MismatchLoss, "mismatch loss",
      [](Point& p, const References& r) {
          const double m = std::abs(p.reflection(r.named));
          return -10.0 * std::log10(1.0 - m * m);
      }},
     // |X| / R
-    {Q, "q", "Q", "", "Q", None, "|X|/R",
+    {Q, "q", "Q", "", "Q", None, FigureReadout::Magnitude, Q, "|X|/R",
      [](Point& p,
         const References&) { return std::fabs(p.impedance().imag()) / p.impedance().real(); }},
     // (1 + |G|)/(1 - |G|), against the named reference
-    {Vswr, "vswr", "VSWR@", "", "VSWR", Named, "VSWR",
+    {Vswr, "vswr", "VSWR@", "", "VSWR", Named, FigureReadout::Vswr, Vswr, "VSWR",
      [](Point& p,
         const References& r) { return vswrOfMagnitude(std::abs(p.reflection(r.named))); }},
     // Cs = -1/(w X), picofarads
-    {SeriesC, "cs", "Cs_pF", "pF", "Cs", None, "series C",
+    {SeriesC, "cs", "Cs_pF", "pF", "Cs", None, FigureReadout::Plain, SeriesC, "series C",
      [](Point& p,
         const References&) { return PICO * reciprocalElement(p.omega(), p.impedance().imag()); }},
     // Lp = -1/(w B), nanohenries
-    {ParallelL, "lp", "Lp_nH", "nH", "Lp", None, "parallel L",
+    {ParallelL, "lp", "Lp_nH", "nH", "Lp", None, FigureReadout::Plain, ParallelL, "parallel L",
      [](Point& p,
         const References&) { return NANO * reciprocalElement(p.omega(), p.admittance().imag()); }},
 }};
@@ -287,6 +288,46 @@ std::string figureTitle(Figure figure, const FigureReferences& references) {
     const std::string_view unit = figureUnit(figure);
     const std::string label = figureLabel(figure, references);
     return unit.empty() ? label : label + " (" + std::string(unit) + ")";
+}
+
+std::string vswrReadout(double magnitude, int digits) {
+    if (magnitude > 1.0) return "|G| > 1";
+    return readoutNumber(vswrOfMagnitude(magnitude), digits);
+}
+
+std::string figureReadout(Figure figure, const SweepForm& form, const SweepPoint& point,
+                          const FigureReferences& references, int digits) {
+    const FigureRow& row = figureRow(figure);
+    PointFigures quantities(form, point);
+    const double value = quantities.value(figure, references);
+    std::string text;
+    if (row.readout == FigureReadout::Vswr) {
+        // The figure's reflection is the one its formula takes: 50 ohms or the named reference.
+        const double z0 =
+            row.reference == FigureReference::Named ? references.named : DEFAULT_REFERENCE_OHMS;
+        text = vswrReadout(std::abs(quantities.reflection(z0)), digits);
+    } else {
+        double scale = 0.0;
+        switch (row.readout) {
+            case FigureReadout::Magnitude:
+                scale = 1.0;
+                break;
+            case FigureReadout::Angle:
+                // A turn of one radian moves a point by its whole magnitude: an angle is read
+                // against a radian as the parts are read against the magnitude.
+                scale = 180.0 / std::numbers::pi;
+                break;
+            case FigureReadout::PartOf:
+                scale = std::fmax(std::fabs(value),
+                                  std::fabs(quantities.value(row.partner, references)));
+                break;
+            case FigureReadout::Plain:
+            case FigureReadout::Vswr:
+                break;
+        }
+        text = readoutNumber(shownAgainst(value, scale, digits, SignificantForm::Readout), digits);
+    }
+    return row.unit.empty() ? text : text + " " + std::string(row.unit);
 }
 
 std::optional<Figure> figureOfName(std::string_view name) {

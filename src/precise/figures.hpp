@@ -84,6 +84,17 @@ enum class FigureReference : uint8_t {
     Named,   // the analysis reference: --zo, or 50 ohms
 };
 
+// How a person reads a figure's value: what a part too small to show is read against, and
+// the words that stand for a value the formula gives but no one should read.
+enum class FigureReadout : uint8_t {
+    Plain,      // as it is
+    Magnitude,  // |G|, and Q (|X|/R, the tangent of the angle): against a scale of 1 (a
+                // matched point reads 0.000)
+    Angle,      // degrees: against a radian (57.3), as a part against its magnitude
+    PartOf,     // a part of a complex quantity: against the larger of it and its partner
+    Vswr,       // a VSWR: "|G| > 1" where |G| is above 1 (the formula's ratio is negative)
+};
+
 // The quantities of one point that the figures share, each computed once, however many
 // figures are asked of it.
 class PointFigures {
@@ -128,6 +139,8 @@ struct FigureRow {
     std::string_view unit;   // as an axis writes it: "dB", "ohm", "pF"; "" for ratios
     std::string_view label;  // the chart's short name: "RL", "|Z|", "Cs"
     FigureReference reference;
+    FigureReadout readout;  // how a person reads it
+    Figure partner;         // the other part of the complex quantity of a PartOf figure
     std::string_view help;  // what the usage says of a named figure: "return loss dB"
     // The formula, from the quantities of one point:
     double (*formula)(PointFigures& point, const FigureReferences& references);
@@ -159,6 +172,16 @@ std::string figureLabel(Figure figure, const FigureReferences& references);
 
 // The label with its unit, as an axis title writes it: "R (ohm)", "VSWR".
 std::string figureTitle(Figure figure, const FigureReferences& references);
+
+// The words a person reads for a VSWR of |G| = `magnitude`: "|G| > 1" above 1, "inf" at 1,
+// "nan" for NaN, else the ratio with `digits` significant digits in the readout form.
+std::string vswrReadout(double magnitude, int digits);
+
+// The value of `figure` at a point as a person reads it beside a chart: `digits` significant
+// digits in the readout form, a part too small to show against its scale (FigureReadout)
+// written as zero, a VSWR of |G| above 1 as "|G| > 1"; with its unit.
+std::string figureReadout(Figure figure, const SweepForm& form, const SweepPoint& point,
+                          const FigureReferences& references, int digits);
 
 // The figure of one name (as the catalogue names them), any case.
 std::optional<Figure> figureOfName(std::string_view name);

@@ -1,14 +1,16 @@
 // The significant-digit writer scales the value by an exact power of ten and rounds it once;
 // the library's exact conversion writes the values that this cannot decide. Both give what
-// printf gives.
+// printf gives. The other layouts are the library's exact conversions, which are printf's.
 #include "text/number_text.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <system_error>
 
 #include "text/digit_words.hpp"
 #include "text/powers_of_ten.hpp"
@@ -73,7 +75,7 @@ bool roundScaled(double magnitude, int keep, int exponent, uint64_t& rounded) {
 
 // The magnitude's digits rounded to `keep` (at most 15). Returns false for the values
 // roundScaled cannot decide.
-bool roundedDigits(double magnitude, int keep, Digits& d) {
+bool roundedDigitWords(double magnitude, int keep, Digits& d) {
     // floor(log10) estimated from the binary exponent (a normal magnitude's exponent field
     // less its bias; subnormals are taken as the smallest normal, and then put right): the
     // estimate is the exponent or one below it, which one comparison with a power of ten
@@ -147,6 +149,51 @@ char* writeExponentDigits(char* out, const Digits& d) {
     return std::to_chars(out, out + 4, magnitude).ptr;
 }
 
+// The Readout form writes values from 10^SMALLEST_FIXED_POWER up to below
+// 10^LARGEST_FIXED_POWER in fixed notation.
+inline constexpr int SMALLEST_FIXED_POWER = -4;
+inline constexpr int LARGEST_FIXED_POWER = 6;
+
+// Room for a fixed text of any double with up to `decimals` decimals: a sign, 309 whole
+// digits, the point.
+size_t fixedCapacity(int decimals) { return size_t(decimals) + 311; }
+
+// `text`, written for `value`, without the minus sign that NumberSigns::Plain leaves out: that
+// of NaN and that of a text with no digit but zeros.
+std::string withSigns(std::string text, double value, NumberSigns signs) {
+    if (signs == NumberSigns::Plain && !text.empty() && text.front() == '-' &&
+        (std::isnan(value) || text.find_first_not_of("-0.") == std::string::npos)) {
+        text.erase(0, 1);
+    }
+    return text;
+}
+
+// `value` (finite) in exponent notation with `digits` significant digits, as printf's %.*e
+// writes it, and the exponent of its first digit.
+struct ExponentText {
+    char text[NUMBER_TEXT_CAPACITY];
+    size_t length = 0;
+    int power = 0;
+};
+
+ExponentText exponentText(double value, int digits) {
+    ExponentText written;
+    char* const first = written.text;
+    const char* end = std::to_chars(first, first + NUMBER_TEXT_CAPACITY, value,
+                                    std::chars_format::scientific, digits - 1)
+                          .ptr;
+    written.length = size_t(end - first);
+    const char* mark = std::find(static_cast<const char*>(first), end, 'e');
+    std::from_chars(mark + (mark[1] == '+' ? 2 : 1), end, written.power);
+    return written;
+}
+
+// Whether the Readout form writes a value whose rounded first digit has exponent `power` in
+// fixed notation.
+bool readoutFixed(int power) {
+    return power >= SMALLEST_FIXED_POWER && power < LARGEST_FIXED_POWER;
+}
+
 }  // namespace
 
 char* writeShortest(char* out, double value) {
@@ -168,7 +215,7 @@ char* writeSignificant(char* out, double value, int digits) {
     assert(digits >= 1 && digits <= MAX_SIGNIFICANT_DIGITS && "1 to 17 significant digits");
     if (char* end = writeSpecial(out, value)) return end;
     Digits d;
-    if (digits > 15 || !roundedDigits(std::fabs(value), digits, d)) {
+    if (digits > 15 || !roundedDigitWords(std::fabs(value), digits, d)) {
         return std::to_chars(out, out + NUMBER_TEXT_CAPACITY, value, std::chars_format::general,
                              digits)
             .ptr;
@@ -178,6 +225,52 @@ char* writeSignificant(char* out, double value, int digits) {
     // printf's %g: fixed notation when -4 <= exponent < digits, else exponent notation.
     if (d.exponent >= -4 && d.exponent < digits) return writeFixedDigits(out, d);
     return writeExponentDigits(out, d);
+}
+
+std::string significantText(double value, int digits, SignificantForm form, NumberSigns signs) {
+    digits = std::clamp(digits, 1, MAX_SIGNIFICANT_DIGITS);
+    char text[NUMBER_TEXT_CAPACITY];
+    if (form == SignificantForm::General) {
+        if (signs == NumberSigns::Plain) {
+            return std::string(text, writeSignificant(text, value, digits));
+        }
+        const auto end = std::to_chars(text, text + NUMBER_TEXT_CAPACITY, value,
+                                       std::chars_format::general, digits);
+        return std::string(text, end.ptr);
+    }
+    if (!std::isfinite(value)) {
+        const auto end = std::to_chars(text, text + NUMBER_TEXT_CAPACITY, value);
+        return withSigns(std::string(text, end.ptr), value, signs);
+    }
+    if (value == 0.0) return fixedText(value, digits - 1, signs);
+    // The exponent of the value as rounded (9.9996 to four digits is 10.00).
+    const ExponentText written = exponentText(value, digits);
+    if (!readoutFixed(written.power)) return std::string(written.text, written.length);
+    return fixedText(value, std::max(0, digits - 1 - written.power), signs);
+}
+
+int lastShownPlace(double value, int digits, SignificantForm form) {
+    digits = std::clamp(digits, 1, MAX_SIGNIFICANT_DIGITS);
+    const int power = exponentText(value, digits).power;
+    const int place = power - (digits - 1);
+    // The Readout form's fixed notation shows every whole digit.
+    if (form == SignificantForm::Readout && readoutFixed(power)) return std::min(place, 0);
+    return place;
+}
+
+std::string fixedText(double value, int decimals, NumberSigns signs) {
+    decimals = std::max(decimals, 0);
+    char text[NUMBER_TEXT_CAPACITY];
+    const auto end =
+        std::to_chars(text, text + NUMBER_TEXT_CAPACITY, value, std::chars_format::fixed, decimals);
+    if (end.ec == std::errc()) return withSigns(std::string(text, end.ptr), value, signs);
+    // A large value or many decimals.
+    std::string longText(fixedCapacity(decimals), '\0');
+    char* first = longText.data();
+    const auto longEnd =
+        std::to_chars(first, first + longText.size(), value, std::chars_format::fixed, decimals);
+    longText.resize(size_t(longEnd.ptr - first));
+    return withSigns(std::move(longText), value, signs);
 }
 
 }  // namespace kelmora

@@ -204,11 +204,15 @@ TEST(CheckEvaluation, APointOfNegativeResistanceIsNeverWithinAVswrLimit) {
     const std::vector<SweepPoint> sweep = {
         {1e6, {50.0, 0.0}}, {2e6, {-5000.0, 0.0}}, {3e6, {50.0, 0.0}}};
     const Check checks[] = {checkOf("vswr<=2@1M:3M"), checkOf("vswr<=2@2M:2M")};
-    for (const CheckResult& result : evaluateChecks(IMPEDANCE, sweep, {}, checks)) {
+    const std::vector<CheckResult> results = evaluateChecks(IMPEDANCE, sweep, {}, checks);
+    for (const CheckResult& result : results) {
         EXPECT_FALSE(result.pass);
         EXPECT_TRUE(std::isinf(result.worstValue) && result.worstValue > 0.0);
+        EXPECT_TRUE(result.worstReflectsMore);
         EXPECT_EQ(result.worstHz, 2e6);
     }
+    // Read in words, never as the formula's negative ratio.
+    EXPECT_EQ(checkLine(checks[0], results[0]), "FAIL  vswr<=2@1M:3M  worst |G| > 1 at 2 MHz");
 }
 
 TEST(CheckEvaluation, StreamingPointByPoint) {

@@ -80,6 +80,32 @@ TEST(MatchText, ElementsFromTheLoadWithTheirNearestParts) {
               "    VSWR <= 2  6.5 MHz to 7.75 MHz\n");
 }
 
+// A reactance that rounds to zero beside the resistance reads as zero in the text, while the
+// JSON keeps it as it is.
+TEST(MatchText, ANegligibleReactanceReadsZero) {
+    struct Case {
+        Complex load;
+        const char* heading;
+    };
+    const Case cases[] = {
+        {{71.0, 3.76456}, "load 71 + j3.7646 ohm"}, {{71.0, 2e-14}, "load 71 + j0 ohm"},
+        {{71.0, -0.0004}, "load 71 + j0 ohm"},  // below 0.0005, half the last digit of 71.000
+        {{71.0, -0.0006}, "load 71 - j0.0006 ohm"}, {{3e-15, -40.0}, "load 0 - j40 ohm"},
+    };
+    for (const Case& c : cases) {
+        MatchResult match = handMadeMatch();
+        match.load = c.load;
+        EXPECT_NE(matchText("in", match).find(c.heading), std::string::npos)
+            << matchText("in", match);
+    }
+    MatchResult match = handMadeMatch();
+    match.load = {71.0, 2e-14};
+    match.status = MatchStatus::LoadNotPassive;
+    EXPECT_NE(matchStatusMessage(match).find("the load 71 + j0 ohm"), std::string::npos);
+    const nlohmann::json read = nlohmann::json::parse(matchJson("in", match).dump());
+    EXPECT_EQ(read["load_X_ohm"].get<double>(), 2e-14);
+}
+
 TEST(MatchText, WhyThereIsNoNetwork) {
     struct Case {
         MatchStatus status;

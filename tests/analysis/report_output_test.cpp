@@ -131,6 +131,14 @@ TEST(ReportText, LongListsAreCutWithTheCountOfTheRest) {
     EXPECT_EQ(json["bands_omitted"], 7);
 }
 
+TEST(ReportText, NoVswrWhenEveryPointReflectsAll) {
+    SweepReport report = handMadeReport();
+    report.minimumVswr = MinimumVswr{1e6, INFINITY, 1.0, 0.0, -50.0};
+    const std::vector<std::string> lines = linesOf(reportText("short.s1p", report));
+    ASSERT_GT(lines.size(), 2u);
+    EXPECT_EQ(lines[2], "  lowest VSWR  none: no point has |G| below 1 (the least, 1, at 1 MHz)");
+}
+
 TEST(ReportText, AlignedLinesWithUnitsAndRoundedValues) {
     const std::vector<std::string> lines = linesOf(reportText("antenna.s1p", handMadeReport()));
     const std::vector<std::string> expected = {
@@ -147,6 +155,30 @@ TEST(ReportText, AlignedLinesWithUnitsAndRoundedValues) {
         "  VSWR <= 1.1  none",
     };
     EXPECT_EQ(lines, expected);
+}
+
+// R and X of the lowest VSWR are the parts of one impedance: a part that rounds to zero beside
+// the other reads as zero; the JSON keeps it as it is.
+TEST(ReportText, ANegligiblePartOfTheImpedanceReadsZero) {
+    struct Case {
+        double r;
+        double x;
+        const char* text;
+    };
+    const Case cases[] = {
+        {48.9, -0.53, "R 48.9 ohm, X -0.53 ohm"}, {50.0, 6.123e-15, "R 50 ohm, X 0 ohm"},
+        {50.0, -0.0004, "R 50 ohm, X 0 ohm"},     {50.0, -0.0006, "R 50 ohm, X -0.0006 ohm"},
+        {1e-14, 35.0, "R 0 ohm, X 35 ohm"},
+    };
+    for (const Case& c : cases) {
+        SweepReport report = handMadeReport();
+        report.minimumVswr->resistance = c.r;
+        report.minimumVswr->reactance = c.x;
+        const std::string text = reportText("antenna.s1p", report);
+        EXPECT_NE(text.find(c.text), std::string::npos) << text;
+        const nlohmann::json read = nlohmann::json::parse(reportJson("a", report).dump());
+        EXPECT_EQ(read["min_vswr"]["X_ohm"].get<double>(), c.x);
+    }
 }
 
 TEST(ReportText, ASweepWithoutPointsSaysOnlyThat) {

@@ -160,34 +160,13 @@ INSTANTIATE_TEST_SUITE_P(
         LogCase{"OffDecadeEnds", 3e3, 4e5, {"5k", "10k", "20k", "50k", "100k", "200k"}, false},
         LogCase{
             "TwelveDecades", 1.0, 1e12, {"1", "100", "10k", "1M", "100M", "10G", "1000G"}, false},
+        LogCase{"SubHertz", 0.01, 100.0, {"0.01", "0.1", "1", "10", "100"}, false},
         LogCase{"WithinOneDecade",
                 7.0e6,
                 7.3e6,
                 {"7.00", "7.05", "7.10", "7.15", "7.20", "7.25", "7.30"},
                 true}),
     [](const auto& info) { return std::string(info.param.name); });
-
-struct UnitCase {
-    double hertz;
-    const char* unit;
-};
-
-TEST(FrequencyUnit, SuitsTheRange) {
-    const std::vector<UnitCase> cases = {{500.0, "Hz"},  {999.0, "Hz"},   {1e3, "kHz"},
-                                         {3.5e3, "kHz"}, {14.2e6, "MHz"}, {2.4e9, "GHz"},
-                                         {-7e6, "MHz"},  {0.0, "Hz"},     {NAN, "Hz"}};
-    for (const UnitCase& c : cases) {
-        EXPECT_EQ(frequencyUnitFor(c.hertz).name, c.unit) << c.hertz;
-    }
-    EXPECT_EQ(frequencyUnitFor(14.2e6).hertz, 1e6);
-}
-
-TEST(FixedText, NeverNegativeZero) {
-    EXPECT_EQ(fixedText(-0.0, 2), "0.00");
-    EXPECT_EQ(fixedText(-0.001, 2), "0.00");
-    EXPECT_EQ(fixedText(-0.01, 2), "-0.01");
-    EXPECT_EQ(fixedText(7.05, 2), "7.05");
-}
 
 }  // namespace
 }  // namespace kelmora

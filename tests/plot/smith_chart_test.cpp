@@ -325,5 +325,15 @@ TEST(SmithText, NegativeResistanceHasNoFiniteVswr) {
     EXPECT_EQ(chart.textRow(14), "  |S11| inf  VSWR inf");
 }
 
+// A resistance just below zero keeps its sign where its decimals show nothing else, and so
+// does a frequency of minus zero.
+TEST(SmithText, AValueJustBelowZeroKeepsItsSign) {
+    Chart chart({{-0.0f, -0.001f, -0.001f}, {100.0f, 50.0f, 0.0f}});
+    chart.draw();
+    EXPECT_EQ(chart.textRow(23), "-0 to 100 MHz");
+    EXPECT_EQ(chart.textRow(20), "F First  -0 MHz");
+    EXPECT_EQ(chart.textRow(19), "  -0.00 - j0.00 Ohm");
+}
+
 }  // namespace
 }  // namespace kelmora

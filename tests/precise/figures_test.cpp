@@ -226,6 +226,38 @@ TEST(Figures, TitlesNameUnitAndAnyReferenceOtherThanFifty) {
     EXPECT_EQ(figureTitle(Figure::ParallelC, usual), "Cp (pF)");
 }
 
+// What a person reads of a figure: no rounding error as a value, no negative VSWR.
+TEST(Figures, ReadoutsForPeople) {
+    const SweepForm z{ValueForm::Impedance, 50.0};
+    struct Case {
+        Figure figure;
+        Z impedance;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Figure::Reactance, {50.0, 6.123e-15}, "0.000 ohm"},
+        {Figure::Reactance, {50.0, 0.006}, "0.006000 ohm"},
+        {Figure::SeriesR, {6.123e-15, -50.0}, "0.000 ohm"},
+        {Figure::Susceptance, {50.0, 6.123e-15}, "0.000 mS"},
+        {Figure::S11Magnitude, {50.0, 6.123e-15}, "0.000"},
+        {Figure::S11Angle, {25.0, 0.0}, "180.0 deg"},
+        {Figure::ZAngle, {50.0, 6.123e-15}, "0.000 deg"},
+        {Figure::ZAngle, {50.0, 0.006}, "0.006875 deg"},
+        {Figure::Vswr, {25.0, 0.0}, "2.000"},
+        {Figure::Vswr50, {-20.0, 5.0}, "|G| > 1"},
+        {Figure::Vswr, {0.0, 30.0}, "inf"},
+        {Figure::Q, {50.0, 6.123e-15}, "0.000"},
+        {Figure::Q, {50.0, 25.0}, "0.5000"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(figureReadout(c.figure, z, {7.1e6, c.impedance}, {}, 4), c.text)
+            << figureRow(c.figure).column << " " << c.impedance;
+    }
+    EXPECT_EQ(vswrReadout(1.5, 4), "|G| > 1");
+    EXPECT_EQ(vswrReadout(1.0 / 3.0, 4), "2.000");
+    EXPECT_EQ(vswrReadout(NAN, 4), "nan");
+}
+
 // The catalogue is what the tools read: every row is named, columned and labelled once, and
 // every name it gives is read back to its own figure.
 TEST(Figures, CatalogueRowsAreWholeAndDistinct) {

@@ -1,5 +1,6 @@
-// Frequencies read from engineers' text and written back for people.
-#include "analysis/frequency_text.hpp"
+// Frequencies read from engineers' text and written back for people, and the units that suit
+// them.
+#include "text/frequency_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -208,6 +209,61 @@ TEST(FrequencyText, WritesRoundedToSignificantDigits) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(formatFrequency(c.hertz, c.digits), c.text) << c.hertz << " " << c.digits;
+    }
+}
+
+TEST(FrequencyText, ReadoutInTheUnitThatSuitsItToNineDigits) {
+    struct Case {
+        double hertz;
+        const char* text;
+    };
+    const Case cases[] = {
+        {7.15e6, "7.15 MHz"},
+        {2.40003e9, "2.40003 GHz"},
+        {500.0, "500 Hz"},
+        {3.5e3, "3.5 kHz"},
+        {7.0e6, "7 MHz"},
+        {14.0123456e6, "14.0123456 MHz"},
+        {14.01234567e6, "14.0123457 MHz"},
+        {std::numeric_limits<double>::quiet_NaN(), "nan Hz"},
+        {-std::numeric_limits<double>::infinity(), "-inf Hz"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(readoutFrequency(c.hertz), c.text) << c.hertz;
+}
+
+TEST(FrequencyUnit, SuitsTheRange) {
+    struct Case {
+        double hertz;
+        const char* unit;
+    };
+    const Case cases[] = {{500.0, "Hz"},   {999.0, "Hz"},   {1e3, "kHz"},  {3.5e3, "kHz"},
+                          {14.2e6, "MHz"}, {2.4e9, "GHz"},  {-7e6, "MHz"}, {0.0, "Hz"},
+                          {NAN, "Hz"},     {INFINITY, "Hz"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(frequencyUnitFor(c.hertz).name, c.unit) << c.hertz;
+    }
+    EXPECT_EQ(frequencyUnitFor(14.2e6).hertz(), 1e6);
+    EXPECT_EQ(frequencyUnitFor(14.2e6).prefix(), "M");
+    EXPECT_EQ(frequencyUnitFor(14.2).prefix(), "");
+}
+
+TEST(FrequencyUnit, ByExponentAndByName) {
+    struct Case {
+        int exponent;
+        const char* unit;
+    };
+    const Case cases[] = {{0, "Hz"},  {3, "kHz"},  {6, "MHz"}, {9, "GHz"},
+                          {4, "kHz"}, {12, "GHz"}, {-3, "Hz"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(frequencyUnitOfExponent(c.exponent).name, c.unit) << c.exponent;
+    }
+    for (const char* name : {"MHz", "MHZ", "mhz"}) {
+        ASSERT_TRUE(frequencyUnitNamed(name).has_value()) << name;
+        EXPECT_EQ(frequencyUnitNamed(name)->exponent, 6) << name;
+    }
+    EXPECT_EQ(frequencyUnitNamed("hz")->exponent, 0);
+    for (const char* other : {"", "M", "THz", "MHz ", "Hertz"}) {
+        EXPECT_FALSE(frequencyUnitNamed(other).has_value()) << other;
     }
 }
 

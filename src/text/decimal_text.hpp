@@ -1,7 +1,7 @@
 // Decimal numbers digit by digit: finding an unsigned decimal at the start of a text and
 // reading it with its exponent shifted (so that "7.1" with a unit of 10^6 is the correctly
-// rounded double of 7.1e6), and writing a double's decimal digits with the point placed for a
-// unit or rounded to a number of significant digits.
+// rounded double of 7.1e6), and a double's decimal digits, the shortest or rounded to a number
+// of significant digits, written with the point placed for a unit.
 #pragma once
 
 #include <cstdint>
@@ -49,10 +49,6 @@ DecimalString roundedDigits(double value, int significant);
 
 // The digits written in fixed notation after dividing by 10^unitExponent: {"71", 6} with
 // unit exponent 6 is "7.1"; {"5", -4} with unit exponent 0 is "0.0005".
-std::string fixedText(const DecimalString& decimal, int unitExponent);
-
-// `value` with `significant` significant digits as printf's %g writes it (trailing zeros
-// dropped, an exponent for very large or small values); minus zero is written "0".
-std::string formatSignificant(double value, int significant);
+std::string fixedDigits(const DecimalString& decimal, int unitExponent);
 
 }  // namespace kelmora

@@ -1,7 +1,10 @@
-// Impedances read from R±jX text.
-#include "analysis/impedance_text.hpp"
+// Impedances read from R±jX text and written as it.
+#include "text/impedance_text.hpp"
 
-#include "analysis/decimal_text.hpp"
+#include <cmath>
+
+#include "text/decimal_text.hpp"
+#include "text/readout_text.hpp"
 
 namespace kelmora {
 namespace {
@@ -38,13 +41,16 @@ double takeSign(std::string_view& text) {
 
 }  // namespace
 
-std::optional<Complex> parseImpedance(std::string_view text) {
+std::optional<std::complex<double>> parseImpedance(std::string_view text) {
     const double firstSign = takeSign(text);
     const ImpedanceTerm first = readTerm(text);
     if (first.length == 0) return std::nullopt;
     text.remove_prefix(first.length);
     const double firstValue = firstSign * first.value;
-    if (text.empty()) return first.imaginary ? Complex(0.0, firstValue) : Complex(firstValue, 0.0);
+    if (text.empty()) {
+        return first.imaginary ? std::complex<double>(0.0, firstValue)
+                               : std::complex<double>(firstValue, 0.0);
+    }
     // A real part may be followed by a signed imaginary part and nothing else.
     if (first.imaginary || (text.front() != '+' && text.front() != '-')) return std::nullopt;
     const double secondSign = takeSign(text);
@@ -52,7 +58,14 @@ std::optional<Complex> parseImpedance(std::string_view text) {
     if (second.length == 0 || !second.imaginary || second.length != text.size()) {
         return std::nullopt;
     }
-    return Complex(firstValue, secondSign * second.value);
+    return std::complex<double>(firstValue, secondSign * second.value);
+}
+
+std::string impedanceText(std::complex<double> ohms, int digits, SignificantForm form) {
+    const std::complex<double> shown = shownParts(ohms, digits, form);
+    const double x = shown.imag();
+    return significantText(shown.real(), digits, form) + (x < 0.0 ? " - j" : " + j") +
+           significantText(std::fabs(x), digits, form) + " ohm";
 }
 
 }  // namespace kelmora

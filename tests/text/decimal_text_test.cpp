@@ -1,5 +1,5 @@
 // Decimal numbers scanned, read with a shifted exponent, and written digit by digit.
-#include "analysis/decimal_text.hpp"
+#include "text/decimal_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -78,21 +78,13 @@ TEST(DecimalText, WritesDigitsWithThePointPlaced) {
         {0.5, 0, "0.5"},   {123.0, 0, "123"},     {1.5e9, 9, "1.5"}, {1e14, 9, "100000"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(fixedText(shortestDigits(c.value), c.unitExponent), c.text) << c.value;
+        EXPECT_EQ(fixedDigits(shortestDigits(c.value), c.unitExponent), c.text) << c.value;
     }
     const DecimalString rounded = roundedDigits(7051234.5, 5);
     EXPECT_EQ(rounded.digits, "70512");
     EXPECT_EQ(rounded.exponent, 6);
     EXPECT_EQ(roundedDigits(999999.6, 4).digits, "1");
     EXPECT_EQ(roundedDigits(999999.6, 4).exponent, 6);
-}
-
-TEST(DecimalText, SignificantDigits) {
-    EXPECT_EQ(formatSignificant(48.9, 5), "48.9");
-    EXPECT_EQ(formatSignificant(1.0234567, 5), "1.0235");
-    EXPECT_EQ(formatSignificant(-0.0, 5), "0");
-    EXPECT_EQ(formatSignificant(123456.0, 5), "1.2346e+05");
-    EXPECT_EQ(formatSignificant(INFINITY, 5), "inf");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Decimal numbers digit by digit: scanning, reading with a shifted exponent, and writing.
-#include "analysis/decimal_text.hpp"
+#include "text/decimal_text.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -108,19 +108,13 @@ DecimalString roundedDigits(double value, int significant) {
     return digitsOfScientific(std::string_view(text, size_t(end.ptr - text)));
 }
 
-std::string fixedText(const DecimalString& decimal, int unitExponent) {
+std::string fixedDigits(const DecimalString& decimal, int unitExponent) {
     // The number of digits that stand before the point.
     const int whole = decimal.exponent - unitExponent + 1;
     const int count = int(decimal.digits.size());
     if (whole <= 0) return "0." + std::string(size_t(-whole), '0') + decimal.digits;
     if (whole >= count) return decimal.digits + std::string(size_t(whole - count), '0');
     return decimal.digits.substr(0, size_t(whole)) + "." + decimal.digits.substr(size_t(whole));
-}
-
-std::string formatSignificant(double value, int significant) {
-    char text[NUMBER_TEXT_CAPACITY];
-    return std::string(
-        text, writeSignificant(text, value, std::clamp(significant, 1, MAX_SIGNIFICANT_DIGITS)));
 }
 
 }  // namespace kelmora

@@ -1,28 +1,17 @@
 // Frequencies read from the way engineers write them and written the way people read them.
-#include "analysis/frequency_text.hpp"
+#include "text/frequency_text.hpp"
 
-#include <array>
 #include <cmath>
 
-#include "analysis/decimal_text.hpp"
+#include "text/decimal_text.hpp"
+#include "text/number_text.hpp"
 #include "text/text_words.hpp"
 
 namespace kelmora {
 namespace {
 
-// A unit a frequency may be written in, with the power of ten it multiplies by.
-struct FrequencyUnit {
-    std::string_view name;
-    int exponent;
-};
-
-// The units of written frequencies, largest first.
-inline constexpr std::array<FrequencyUnit, 4> WRITTEN_UNITS = {{
-    {"GHz", 9},
-    {"MHz", 6},
-    {"kHz", 3},
-    {"Hz", 0},
-}};
+// Significant digits of the readout's frequencies.
+inline constexpr int READOUT_FREQUENCY_DIGITS = 9;
 
 // Decimal exponents outside [LOWEST_FIXED_EXPONENT, HIGHEST_FIXED_EXPONENT] are written with an
 // exponent in hertz rather than in fixed notation, which would need a long run of zeros.
@@ -35,25 +24,22 @@ struct UnitReading {
     int exponent = 0;
 };
 
-// The power of ten of the unit text `unit` (empty for bare hertz), or the error it gives.
+// The power of ten of the unit text `unit` (empty for bare hertz), or the error it gives. A
+// unit is its name ("Hz") or its SI letter, alone or followed by "Hz" ("k", "kHz"), in any
+// case; but a lower-case "m" could be milli as much as mega.
 UnitReading unitExponent(std::string_view unit) {
-    if (unit.empty() || equalsIgnoringCase(unit, "hz")) return {FrequencyError::None, 0};
+    if (unit.empty()) return {FrequencyError::None, 0};
+    const std::string_view letter = unit.substr(0, 1);
     const std::string_view after = unit.substr(1);
-    if (!after.empty() && !equalsIgnoringCase(after, "hz")) return {FrequencyError::UnknownUnit, 0};
-    switch (unit.front()) {
-        case 'k':
-        case 'K':
-            return {FrequencyError::None, 3};
-        case 'M':
-            return {FrequencyError::None, 6};
-        case 'G':
-        case 'g':
-            return {FrequencyError::None, 9};
-        case 'm':
-            return {FrequencyError::AmbiguousMilli, 0};
-        default:
-            return {FrequencyError::UnknownUnit, 0};
+    const bool lettered = after.empty() || equalsIgnoringCase(after, "hz");
+    if (lettered && letter == "m") return {FrequencyError::AmbiguousMilli, 0};
+    for (const FrequencyUnit& known : FREQUENCY_UNITS) {
+        const bool named = known.prefix().empty()
+                               ? equalsIgnoringCase(unit, known.name)
+                               : lettered && equalsIgnoringCase(letter, known.prefix());
+        if (named) return {FrequencyError::None, known.exponent};
     }
+    return {FrequencyError::UnknownUnit, 0};
 }
 
 // The unit of the text after the number: nothing, a unit, or one blank then a unit.
@@ -72,9 +58,9 @@ std::string withUnit(const DecimalString& decimal) {
         if (decimal.digits.size() > 1) text += "." + decimal.digits.substr(1);
         return text + "e" + std::to_string(decimal.exponent) + " Hz";
     }
-    for (const FrequencyUnit& unit : WRITTEN_UNITS) {
+    for (const FrequencyUnit& unit : FREQUENCY_UNITS) {
         if (decimal.exponent >= unit.exponent || unit.exponent == 0) {
-            return fixedText(decimal, unit.exponent) + " " + std::string(unit.name);
+            return fixedDigits(decimal, unit.exponent) + " " + std::string(unit.name);
         }
     }
     return "";
@@ -88,6 +74,29 @@ std::string specialFrequency(double hertz) {
 }
 
 }  // namespace
+
+FrequencyUnit frequencyUnitFor(double highestHz) {
+    const double magnitude = std::fabs(highestHz);
+    if (!std::isfinite(magnitude)) return FREQUENCY_UNITS.back();
+    for (const FrequencyUnit& unit : FREQUENCY_UNITS) {
+        if (magnitude >= unit.hertz()) return unit;
+    }
+    return FREQUENCY_UNITS.back();
+}
+
+FrequencyUnit frequencyUnitOfExponent(int exponent) {
+    for (const FrequencyUnit& unit : FREQUENCY_UNITS) {
+        if (exponent >= unit.exponent) return unit;
+    }
+    return FREQUENCY_UNITS.back();
+}
+
+std::optional<FrequencyUnit> frequencyUnitNamed(std::string_view name) {
+    for (const FrequencyUnit& unit : FREQUENCY_UNITS) {
+        if (equalsIgnoringCase(name, unit.name)) return unit;
+    }
+    return std::nullopt;
+}
 
 FrequencyReading parseFrequency(std::string_view text) {
     if (text.empty()) return {FrequencyError::Empty, 0.0};
@@ -139,6 +148,13 @@ std::string formatFrequency(double hertz, int significantDigits) {
     if (!std::isfinite(hertz) || hertz == 0.0) return specialFrequency(hertz);
     if (hertz < 0) return "-" + formatFrequency(-hertz, significantDigits);
     return withUnit(roundedDigits(hertz, significantDigits));
+}
+
+std::string readoutFrequency(double hertz) {
+    if (!std::isfinite(hertz)) return specialFrequency(hertz);
+    const FrequencyUnit unit = frequencyUnitFor(hertz);
+    return significantText(hertz / unit.hertz(), READOUT_FREQUENCY_DIGITS) + " " +
+           std::string(unit.name);
 }
 
 }  // namespace kelmora

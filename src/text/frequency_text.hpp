@@ -1,13 +1,47 @@
 // Frequencies as engineers write them ("7100000", "7.1e6", "7.1M", "7.1 MHz", "500k",
-// "2.4GHz") read into hertz, and hertz written back the way a person reads them in messages
-// ("7.1 MHz", "500 kHz").
+// "2.4GHz") read into hertz, and hertz written back the way a person reads them ("7.1 MHz",
+// "500 kHz"), through one table of units that the charts' axes use too.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "text/powers_of_ten.hpp"
+
 namespace kelmora {
+
+// A unit a frequency is written in, and the power of ten of hertz it stands for.
+struct FrequencyUnit {
+    std::string_view name;
+    int exponent = 0;
+
+    // The unit's size in hertz.
+    constexpr double hertz() const { return EXACT_POWERS_OF_TEN[exponent]; }
+    // The SI letter the unit puts before "Hz": "M" for MHz, "" for Hz.
+    constexpr std::string_view prefix() const { return name.substr(0, name.size() - 2); }
+};
+
+// The units of frequencies, largest first.
+inline constexpr std::array<FrequencyUnit, 4> FREQUENCY_UNITS = {{
+    {"GHz", 9},
+    {"MHz", 6},
+    {"kHz", 3},
+    {"Hz", 0},
+}};
+
+// The unit that suits frequencies up to `highestHz` in magnitude: the largest that is not
+// above it; Hz below 1 kHz and for values that are not finite.
+FrequencyUnit frequencyUnitFor(double highestHz);
+
+// The unit of the power of ten `exponent`: 0 Hz, 3 kHz, 6 MHz, 9 GHz (the largest unit not
+// above it for the others, Hz below).
+FrequencyUnit frequencyUnitOfExponent(int exponent);
+
+// The unit named `name` in any case ("MHz", "MHZ", "mhz"); nothing for any other text.
+std::optional<FrequencyUnit> frequencyUnitNamed(std::string_view name);
 
 // Why a text is not a frequency.
 enum class FrequencyError : uint8_t {
@@ -45,5 +79,9 @@ std::string formatFrequency(double hertz);
 // Hertz rounded to `significantDigits` digits (1 to 17) in the unit that suits the rounded
 // value, trailing zeros dropped: formatFrequency(7051234.5, 5) is "7.0512 MHz".
 std::string formatFrequency(double hertz, int significantDigits);
+
+// A frequency as the chart's readout writes it: in frequencyUnitFor(hertz), to nine
+// significant digits without trailing zeros ("7.15 MHz", "2.40003 GHz", "500 Hz").
+std::string readoutFrequency(double hertz);
 
 }  // namespace kelmora

@@ -1,5 +1,5 @@
 // Numbers for the JSON answers, null where JSON has no number.
-#include "analysis/json_number.hpp"
+#include "text/json_number.hpp"
 
 #include <cmath>
 
