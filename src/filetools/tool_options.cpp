@@ -80,17 +80,10 @@ std::string takeDigits(std::string_view text, ToolOptions& options) {
 }
 
 std::string takeFrequencyUnit(std::string_view text, ToolOptions& options) {
-    static constexpr struct {
-        std::string_view name;
-        int exponent;
-    } UNITS[] = {{"Hz", 0}, {"kHz", 3}, {"MHz", 6}, {"GHz", 9}};
-    for (const auto& unit : UNITS) {
-        if (equalsIgnoringCase(text, unit.name)) {
-            options.frequencyExponent = unit.exponent;
-            return "";
-        }
-    }
-    return std::string(TOOL_BAD_FREQUENCY_UNIT);
+    const std::optional<FrequencyUnit> unit = frequencyUnitNamed(text);
+    if (!unit) return std::string(TOOL_BAD_FREQUENCY_UNIT);
+    options.frequencyExponent = unit->exponent;
+    return "";
 }
 
 std::string takeSolution(std::string_view text, ToolOptions& options) {
