@@ -107,9 +107,10 @@ MatchStatus statusOf(Complex load, double frequencyHz, double zo) {
         return MatchStatus::FrequencyNotPositive;
     }
     if (!(zo > 0.0) || !std::isfinite(zo)) return MatchStatus::ReferenceNotPositive;
-    if (!std::isfinite(load.real()) || !std::isfinite(load.imag()) || !(load.real() > 0.0)) {
+    if (!std::isfinite(load.real()) || !std::isfinite(load.imag()) || load.real() < 0.0) {
         return MatchStatus::LoadNotPassive;
     }
+    if (!(load.real() > NO_RESISTANCE_FRACTION * std::abs(load))) return MatchStatus::NoResistance;
     if (std::abs(reflectionOf(IMPEDANCE_FORM, load, zo)) < MATCHED_REFLECTION) {
         return MatchStatus::AlreadyMatched;
     }
@@ -145,8 +146,14 @@ Complex inputImpedance(const MatchSolution& solution, Complex load, double frequ
     return z;
 }
 
-MatchResult matchLoad(Complex load, double frequencyHz, double zo, ESeries series) {
-    MatchResult result{statusOf(load, frequencyHz, zo), load, frequencyHz, zo, series, {}};
+double elementReactance(const MatchElement& element, double frequencyHz) {
+    const double w = angular(frequencyHz);
+    return element.kind == ElementKind::Inductor ? w * element.value : 1.0 / (w * element.value);
+}
+
+MatchResult matchLoad(Complex load, double frequencyHz, double zo, ESeries series,
+                      MatchParts parts) {
+    MatchResult result{statusOf(load, frequencyHz, zo), load, frequencyHz, zo, series, parts, {}};
     if (result.status != MatchStatus::Solved) return result;
     const double w = angular(frequencyHz);
     std::vector<MatchSolution> candidates = shuntFirstNetworks(load, zo, w);
@@ -160,8 +167,18 @@ MatchResult matchLoad(Complex load, double frequencyHz, double zo, ESeries serie
         for (MatchElement& element : candidate.elements) {
             element.nearest = nearestESeriesValue(element.value, series);
         }
-        const Complex seen = inputImpedance(candidate, load, frequencyHz, true);
-        candidate.vswrNearest = vswrOfMagnitude(std::abs(reflectionOf(IMPEDANCE_FORM, seen, zo)));
+        const auto vswrWith = [&](bool nearest) {
+            const Complex seen = inputImpedance(candidate, load, frequencyHz, nearest);
+            return vswrOfMagnitude(std::abs(reflectionOf(IMPEDANCE_FORM, seen, zo)));
+        };
+        candidate.vswrNearest = vswrWith(true);
+        candidate.vswr = parts == MatchParts::Nearest ? candidate.vswrNearest : vswrWith(false);
+        for (const MatchElement& element : candidate.elements) {
+            const double x = elementReactance(element, frequencyHz);
+            if (!(x <= PRACTICAL_REACTANCE_RATIO * zo && x >= zo / PRACTICAL_REACTANCE_RATIO)) {
+                candidate.practical = false;
+            }
+        }
         result.solutions.push_back(std::move(candidate));
     }
     return result;

@@ -12,8 +12,24 @@
 
 namespace kelmora {
 
-// A load whose |G| against Zo is below this needs no network.
-inline constexpr double MATCHED_REFLECTION = 1e-9;
+// A load whose |G| against Zo is below this needs no network: a VSWR below 1.002, closer than
+// any part of a preferred series could bring it.
+inline constexpr double MATCHED_REFLECTION = 1e-3;
+
+// A load whose resistance is at most this fraction of |Z| has none that a lossless network
+// could transform: what it shows is the rounding of a reactance (1e-14 ohm beside 45 ohm).
+inline constexpr double NO_RESISTANCE_FRACTION = 1e-9;
+
+// A part whose reactance at the match frequency is above this many times Zo, or below
+// Zo divided by it, cannot be built as the network needs it (a 39 mH inductor at 12.55 GHz).
+inline constexpr double PRACTICAL_REACTANCE_RATIO = 1000.0;
+
+// Which values of the parts the VSWR at the match frequency, the band and the sweep through a
+// solution are computed with.
+enum class MatchParts : uint8_t {
+    Nearest,  // the nearest values of the preferred series (what can be bought)
+    Ideal,    // the exact values
+};
 
 // Where an element of the network stands.
 enum class ElementPosition : uint8_t {
@@ -42,13 +58,17 @@ struct MatchElement {
 struct MatchSolution {
     std::vector<MatchElement> elements;
     double vswrNearest = 0.0;  // the VSWR at the match frequency with the nearest values
+    double vswr = 0.0;         // the VSWR there with the parts the match is computed with
+    bool practical = true;     // every part's reactance at the match frequency lies within
+                               // PRACTICAL_REACTANCE_RATIO of Zo either way
 };
 
 // Whether the load could be matched, and if not why.
 enum class MatchStatus : uint8_t {
     Solved,                 // the solutions are given
     AlreadyMatched,         // |G| against Zo below MATCHED_REFLECTION: no network needed
-    LoadNotPassive,         // R_L not positive, or a part not finite: no lossless network
+    LoadNotPassive,         // R_L negative, or a part not finite: no lossless network
+    NoResistance,           // R_L at most NO_RESISTANCE_FRACTION of |Z_L|: nothing to match
     FrequencyNotPositive,   // the frequency is not positive and finite
     ReferenceNotPositive,   // Zo is not positive and finite
     FrequencyOutsideSweep,  // the frequency is outside the sweep the load is taken from
@@ -61,6 +81,7 @@ struct MatchResult {
     double frequencyHz = 0.0;  // where the load is matched
     double zo = DEFAULT_REFERENCE_OHMS;
     ESeries series = DEFAULT_E_SERIES;
+    MatchParts parts = MatchParts::Nearest;
     std::vector<MatchSolution> solutions;
 };
 
@@ -71,8 +92,12 @@ struct MatchResult {
 // 0 in exact arithmetic: smaller than 1e-12 of its terms, which is their rounding. A solution
 // whose elements then equal an earlier solution's (to that same fraction) is left out: a load
 // on one of the circles has two solutions, one of them a single element.
+// Each solution's VSWR is worked out with `parts`, and whether it can be built.
 MatchResult matchLoad(Complex load, double frequencyHz, double zo,
-                      ESeries series = DEFAULT_E_SERIES);
+                      ESeries series = DEFAULT_E_SERIES, MatchParts parts = MatchParts::Nearest);
+
+// The reactance in ohms of `element` at `frequencyHz` (its exact value), as a magnitude.
+double elementReactance(const MatchElement& element, double frequencyHz);
 
 // The impedance after `element` at `frequencyHz` of the impedance `z` on its load side: z + jX
 // for a series element, 1/(1/z + jB) for a shunt one; with its nearest value when `nearest`.

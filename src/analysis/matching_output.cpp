@@ -39,6 +39,34 @@ std::string headingText(std::string_view file, const MatchResult& match) {
            std::string(eSeriesName(match.series)) + " parts\n";
 }
 
+// "nearest" or "exact": the parts the VSWR and the bands are computed with, as the text says.
+std::string_view partsWord(MatchParts parts) {
+    return parts == MatchParts::Nearest ? "nearest" : "exact";
+}
+
+// The VSWR of the load itself against Zo.
+double loadVswr(const MatchResult& match) {
+    return vswrOfMagnitude(std::abs((match.load - match.zo) / (match.load + match.zo)));
+}
+
+// Why a solution cannot be built: its first part whose reactance at F is beyond
+// PRACTICAL_REACTANCE_RATIO of Zo either way ("series L 39.01 mH is 3.0771e+09 ohm at
+// 12.55 GHz, above 1000 times 50 ohm").
+std::string impracticalText(const MatchResult& match, const MatchSolution& solution) {
+    for (const MatchElement& e : solution.elements) {
+        const double x = elementReactance(e, match.frequencyHz);
+        const bool above = !(x <= PRACTICAL_REACTANCE_RATIO * match.zo);
+        if (!above && x >= match.zo / PRACTICAL_REACTANCE_RATIO) continue;
+        return std::string(elementPositionName(e.position)) + " " +
+               std::string(elementKindName(e.kind)) + " " + partText(e.kind, e.value) + " is " +
+               significantText(x, VALUE_DIGITS) + " ohm at " + formatFrequency(match.frequencyHz) +
+               (above ? ", above " : ", below 1/") +
+               significantText(PRACTICAL_REACTANCE_RATIO, VALUE_DIGITS) +
+               (above ? " times " : " of ") + significantText(match.zo, VALUE_DIGITS) + " ohm";
+    }
+    return "";
+}
+
 // The lines of one solution.
 std::vector<LabelledLine> solutionLines(const MatchResult& match, const MatchSolution& solution,
                                         const std::optional<VswrBand>* band) {
@@ -49,8 +77,9 @@ std::vector<LabelledLine> solutionLines(const MatchResult& match, const MatchSol
                  std::string(elementKindName(e.kind)),
              padded(partText(e.kind, e.value), 14) + "nearest " + partText(e.kind, e.nearest)});
     }
-    lines.push_back({"VSWR", significantText(solution.vswrNearest, VALUE_DIGITS) + " at " +
-                                 formatFrequency(match.frequencyHz) + " with the nearest parts"});
+    lines.push_back({"VSWR", significantText(solution.vswr, VALUE_DIGITS) + " at " +
+                                 formatFrequency(match.frequencyHz) + " with the " +
+                                 std::string(partsWord(match.parts)) + " parts"});
     if (band) {
         const std::string range =
             *band ? formatFrequency((*band)->lowHz, FREQUENCY_DIGITS) + " to " +
@@ -79,6 +108,8 @@ nlohmann::ordered_json solutionJson(const MatchSolution& solution, const VswrBan
         json["elements"].push_back(elementJson(element));
     }
     json["vswr_nearest"] = jsonNumber(solution.vswrNearest);
+    json["vswr"] = jsonNumber(solution.vswr);
+    json["practical"] = solution.practical;
     json["band_low_Hz"] = nullptr;
     json["band_high_Hz"] = nullptr;
     if (band != nullptr) {
@@ -97,11 +128,16 @@ std::string matchStatusMessage(const MatchResult& match) {
             return "";
         case MatchStatus::AlreadyMatched:
             return load + " is matched to " + significantText(match.zo, VALUE_DIGITS) +
-                   " ohm already: no network is needed";
+                   " ohm already (VSWR " + significantText(loadVswr(match), VALUE_DIGITS) +
+                   "): no network is needed";
         case MatchStatus::LoadNotPassive:
             return load +
-                   " cannot be matched by a lossless network: its resistance is not positive "
-                   "and finite";
+                   " cannot be matched by a lossless network: its resistance is negative or not "
+                   "finite";
+        case MatchStatus::NoResistance:
+            return load +
+                   " cannot be matched by a lossless network: it has no resistance to match "
+                   "(R at most 1e-9 of |Z|)";
         case MatchStatus::FrequencyNotPositive:
             return "the match frequency " + formatFrequency(match.frequencyHz) +
                    " is not positive and finite";
@@ -121,9 +157,12 @@ std::string matchText(std::string_view file, const MatchResult& match,
     if (match.status != MatchStatus::Solved) return text + "  " + matchStatusMessage(match) + "\n";
     text += "  elements from the load towards the source\n";
     for (size_t i = 0; i < match.solutions.size(); ++i) {
-        text += "  solution " + std::to_string(i + 1) + "\n";
+        const MatchSolution& solution = match.solutions[i];
+        text += "  solution " + std::to_string(i + 1);
+        if (!solution.practical) text += "  impractical: " + impracticalText(match, solution);
+        text += "\n";
         const std::optional<VswrBand>* band = i < bands.size() ? &bands[i] : nullptr;
-        const std::vector<LabelledLine> lines = solutionLines(match, match.solutions[i], band);
+        const std::vector<LabelledLine> lines = solutionLines(match, solution, band);
         text += alignedLines(lines, 4);
     }
     return text;
@@ -137,6 +176,8 @@ nlohmann::ordered_json matchJson(std::string_view file, const MatchResult& match
     json["load_R_ohm"] = jsonNumber(match.load.real());
     json["load_X_ohm"] = jsonNumber(match.load.imag());
     json["zo_ohm"] = jsonNumber(match.zo);
+    json["load_vswr"] = jsonNumber(loadVswr(match));
+    json["parts"] = match.parts == MatchParts::Nearest ? "nearest" : "ideal";
     json["solutions"] = nlohmann::ordered_json::array();
     for (size_t i = 0; i < match.solutions.size(); ++i) {
         const VswrBand* band = i < bands.size() && bands[i].has_value() ? &*bands[i] : nullptr;

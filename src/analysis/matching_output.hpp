@@ -18,16 +18,19 @@ namespace kelmora {
 std::string matchStatusMessage(const MatchResult& match);
 
 // The match of one input as text: a heading line with the load, frequency, Zo and series,
-// then per solution its elements (values in nH or pF and the nearest part), the VSWR with
-// the nearest parts and, when `bands` holds one for it, its band of VSWR <= 2. A match without
-// solutions is the heading's line and the status message.
+// then per solution (marked impractical, saying why, when a part cannot be built) its elements
+// (values in nH or pF and the nearest part), the VSWR with the parts the match is computed
+// with (the nearest or the exact ones, as the line says) and, when `bands` holds one for it,
+// its band of VSWR <= 2 with the same parts. A match without solutions is the heading's line
+// and the status message.
 std::string matchText(std::string_view file, const MatchResult& match,
                       std::span<const std::optional<VswrBand>> bands = {});
 
 // The match of one input as a JSON object: file, freq_Hz, load_R_ohm, load_X_ohm, zo_ohm,
-// solutions [{elements [{position, kind, value, nearest}], vswr_nearest, band_low_Hz,
-// band_high_Hz}], element values in henries and farads, the band's edges null where there is
-// no band; NaN and infinities as null.
+// load_vswr, parts ("nearest" or "ideal"), solutions [{elements [{position, kind, value,
+// nearest}], vswr_nearest, vswr (with the parts), practical, band_low_Hz, band_high_Hz}],
+// element values in henries and farads, the band's edges null where there is no band; NaN and
+// infinities as null.
 nlohmann::ordered_json matchJson(std::string_view file, const MatchResult& match,
                                  std::span<const std::optional<VswrBand>> bands = {});
 

@@ -15,17 +15,19 @@ inline constexpr SweepForm SEEN_FORM{ValueForm::Impedance, DEFAULT_REFERENCE_OHM
 }  // namespace
 
 SweepPoint pointThroughSolution(const MatchSolution& solution, const SweepForm& form,
-                                const SweepPoint& point) {
+                                const SweepPoint& point, MatchParts parts) {
     const Complex load = impedanceOf(form, point.value);
-    return {point.frequencyHz, inputImpedance(solution, load, point.frequencyHz)};
+    return {point.frequencyHz,
+            inputImpedance(solution, load, point.frequencyHz, parts == MatchParts::Nearest)};
 }
 
 std::vector<double> vswrThroughSolution(const MatchSolution& solution, const SweepForm& form,
-                                        std::span<const SweepPoint> points, double zo) {
+                                        std::span<const SweepPoint> points, double zo,
+                                        MatchParts parts) {
     std::vector<double> vswr;
     vswr.reserve(points.size());
     for (const SweepPoint& point : points) {
-        const SweepPoint seen = pointThroughSolution(solution, form, point);
+        const SweepPoint seen = pointThroughSolution(solution, form, point, parts);
         vswr.push_back(vswrOfMagnitude(vswrSample(SEEN_FORM, seen, zo).magnitude));
     }
     return vswr;
@@ -33,12 +35,14 @@ std::vector<double> vswrThroughSolution(const MatchSolution& solution, const Swe
 
 std::optional<VswrBand> bandAroundFrequency(const MatchSolution& solution, const SweepForm& form,
                                             std::span<const SweepPoint> points, double frequencyHz,
-                                            Complex load, double zo) {
+                                            Complex load, double zo, MatchParts parts) {
     // The sweep with the match frequency's own point put in its place, through one band
     // finder; the band running when that point is taken is the one around it.
     VswrBandFinder finder(MATCH_BAND_VSWR);
-    const VswrSample matched =
-        vswrSample(SEEN_FORM, {frequencyHz, inputImpedance(solution, load, frequencyHz)}, zo);
+    const VswrSample matched = vswrSample(
+        SEEN_FORM,
+        {frequencyHz, inputImpedance(solution, load, frequencyHz, parts == MatchParts::Nearest)},
+        zo);
     bool placed = false;
     bool running = false;
     for (const SweepPoint& point : points) {
@@ -48,7 +52,7 @@ std::optional<VswrBand> bandAroundFrequency(const MatchSolution& solution, const
             running = finder.within();
             if (!running) return std::nullopt;
         }
-        const SweepPoint seen = pointThroughSolution(solution, form, point);
+        const SweepPoint seen = pointThroughSolution(solution, form, point, parts);
         const std::optional<VswrBand> ended = finder.add(vswrSample(SEEN_FORM, seen, zo));
         if (running && ended) return ended;
     }
@@ -60,7 +64,7 @@ std::optional<VswrBand> bandAroundFrequency(const MatchSolution& solution, const
 }
 
 SweepMatch matchSweep(const SweepForm& form, std::span<const SweepPoint> points, double frequencyHz,
-                      double zo, ESeries series) {
+                      double zo, ESeries series, MatchParts parts) {
     const InterpolatedPoint atFrequency = interpolateSweep(form, points, frequencyHz, zo);
     SweepMatch result;
     if (!atFrequency.inside) {
@@ -68,13 +72,15 @@ SweepMatch matchSweep(const SweepForm& form, std::span<const SweepPoint> points,
         result.match.frequencyHz = frequencyHz;
         result.match.zo = zo;
         result.match.series = series;
+        result.match.parts = parts;
         result.match.load = Complex(NAN, NAN);
         return result;
     }
     const Complex load = impedanceOf(atFrequency.form, atFrequency.point.value);
-    result.match = matchLoad(load, frequencyHz, zo, series);
+    result.match = matchLoad(load, frequencyHz, zo, series, parts);
     for (const MatchSolution& solution : result.match.solutions) {
-        result.bands.push_back(bandAroundFrequency(solution, form, points, frequencyHz, load, zo));
+        result.bands.push_back(
+            bandAroundFrequency(solution, form, points, frequencyHz, load, zo, parts));
     }
     return result;
 }

@@ -23,14 +23,16 @@ struct SweepMatch {
     std::vector<std::optional<VswrBand>> bands;
 };
 
-// The point as the source sees it through `solution`: the input impedance of the network with
-// the point's impedance as its load, at the point's frequency (in ValueForm::Impedance).
+// The point as the source sees it through `solution` built with `parts`: the input impedance
+// of the network with the point's impedance as its load, at the point's frequency (in
+// ValueForm::Impedance).
 SweepPoint pointThroughSolution(const MatchSolution& solution, const SweepForm& form,
-                                const SweepPoint& point);
+                                const SweepPoint& point, MatchParts parts);
 
-// The VSWR against `zo` at every point of the sweep seen through `solution` (exact values).
+// The VSWR against `zo` at every point of the sweep seen through `solution` built with `parts`.
 std::vector<double> vswrThroughSolution(const MatchSolution& solution, const SweepForm& form,
-                                        std::span<const SweepPoint> points, double zo);
+                                        std::span<const SweepPoint> points, double zo,
+                                        MatchParts parts);
 
 // The band of VSWR <= MATCH_BAND_VSWR through `solution` that contains `frequencyHz`, where
 // the load is `load`: the run of points within the limit on both sides of it, edges
@@ -38,12 +40,13 @@ std::vector<double> vswrThroughSolution(const MatchSolution& solution, const Swe
 // `frequencyHz` itself is above the limit.
 std::optional<VswrBand> bandAroundFrequency(const MatchSolution& solution, const SweepForm& form,
                                             std::span<const SweepPoint> points, double frequencyHz,
-                                            Complex load, double zo);
+                                            Complex load, double zo, MatchParts parts);
 
 // The match of the sweep's load at `frequencyHz` (interpolated as the interpolation gives
-// it, against `zo`) and each solution's band. FrequencyOutsideSweep when the frequency lies
-// outside the sweep.
+// it, against `zo`) and each solution's band, both with `parts`. FrequencyOutsideSweep when
+// the frequency lies outside the sweep.
 SweepMatch matchSweep(const SweepForm& form, std::span<const SweepPoint> points, double frequencyHz,
-                      double zo, ESeries series = DEFAULT_E_SERIES);
+                      double zo, ESeries series = DEFAULT_E_SERIES,
+                      MatchParts parts = MatchParts::Nearest);
 
 }  // namespace kelmora

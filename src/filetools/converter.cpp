@@ -188,7 +188,7 @@ bool convertThroughSolution(const ToolOptions& options, const ToolStreams& strea
     if (!loadSweep(options, index, streams.in, streams.err, sweep)) return false;
     const SweepMatch matched =
         matchSweep(sweep.info.form, sweep.points, *options.match, analysisReference(options),
-                   options.series.value_or(DEFAULT_E_SERIES));
+                   options.series.value_or(DEFAULT_E_SERIES), options.parts);
     const MatchResult& match = matched.match;
     if (match.status != MatchStatus::Solved) {
         streams.err << TOOL_LEAD << sweep.name << ": " << matchStatusMessage(match) << '\n';
@@ -208,7 +208,8 @@ bool convertThroughSolution(const ToolOptions& options, const ToolStreams& strea
     std::optional<RowsAtFrequencies> atFrequencies;
     if (!options.at.empty()) atFrequencies.emplace(options, through.form);
     for (const SweepPoint& point : sweep.points) {
-        const SweepPoint seen = pointThroughSolution(solution, sweep.info.form, point);
+        const SweepPoint seen =
+            pointThroughSolution(solution, sweep.info.form, point, options.parts);
         if (atFrequencies) {
             atFrequencies->add(seen);
         } else {

@@ -104,9 +104,10 @@ InputOutcome matchInput(const ToolOptions& options, const ToolStreams& streams, 
     const double zo = analysisReference(options);
     SweepMatch matched;
     if (options.z) {
-        matched.match = matchLoad(*options.z, *options.match, zo, series);
+        matched.match = matchLoad(*options.z, *options.match, zo, series, options.parts);
     } else {
-        matched = matchSweep(sweep.info.form, sweep.points, *options.match, zo, series);
+        matched =
+            matchSweep(sweep.info.form, sweep.points, *options.match, zo, series, options.parts);
     }
     const MatchResult& match = matched.match;
     if (match.status != MatchStatus::Solved && match.status != MatchStatus::AlreadyMatched) {

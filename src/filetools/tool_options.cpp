@@ -138,6 +138,17 @@ std::string takeSeries(std::string_view text, ToolOptions& options) {
     return "";
 }
 
+std::string takeParts(std::string_view text, ToolOptions& options) {
+    if (text == "nearest") {
+        options.parts = MatchParts::Nearest;
+    } else if (text == "ideal") {
+        options.parts = MatchParts::Ideal;
+    } else {
+        return std::string(TOOL_BAD_PARTS);
+    }
+    return "";
+}
+
 std::string takeJson(std::string_view, ToolOptions& options) {
     options.json = true;
     return "";
@@ -261,8 +272,12 @@ inline constexpr ToolOptionRow TOOL_OPTIONS[] = {
      takeCheck},
     {"--match", "F", false, USE_MATCH | USE_THROUGH_MATCH | USE_CHARTS, Analysis,
      "the L-networks matching the load at F to --zo", takeMatch},
-    {"--series", "E", false, USE_MATCH, Analysis,
+    {"--series", "E", false, USE_MATCH | USE_THROUGH_MATCH, Analysis,
      "the parts' preferred values: E12, E24 (default), E48, E96", takeSeries},
+    {"--parts", "WHICH", false, USE_MATCH | USE_THROUGH_MATCH, Analysis,
+     "the VSWR, the bands and --solution's sweep with the\nnearest parts (default) or ideal: "
+     "the exact values",
+     takeParts},
     {"--json", "", true, USE_REPORT | USE_MATCH, Analysis, "the report or the match as JSON",
      takeJson},
     {"--plot", "CHART", false, USE_CHARTS, Chart,

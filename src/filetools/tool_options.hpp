@@ -17,6 +17,7 @@
 
 #include "analysis/checks.hpp"
 #include "analysis/e_series.hpp"
+#include "analysis/matching.hpp"
 #include "precise/figures.hpp"
 
 namespace kelmora {
@@ -54,6 +55,7 @@ struct ToolOptions {
     std::optional<double> match;               // --match=F
     std::optional<int> solution;               // --solution=K (from 1)
     std::optional<ESeries> series;             // --series=E12|E24|E48|E96
+    MatchParts parts = MatchParts::Nearest;    // --parts=nearest|ideal
     std::optional<std::string> plot;           // --plot=smith or --plot=FIGURES
     std::vector<Figure> plotFigures;           // the figures of --plot=FIGURES
     std::optional<std::pair<int, int>> size;   // --size=WxH of a chart file

@@ -59,6 +59,7 @@ inline constexpr std::string_view TOOL_BAD_REACTANCE_TOLERANCE =
 inline constexpr std::string_view TOOL_BAD_SOLUTION = "kelmora: --solution takes 1, 2, 3 or 4";
 inline constexpr std::string_view TOOL_SOLUTION_NEEDS_MATCH =
     "kelmora: --solution names a solution of --match=F";
+inline constexpr std::string_view TOOL_BAD_PARTS = "kelmora: --parts takes nearest or ideal";
 inline constexpr std::string_view TOOL_BAD_SERIES = "kelmora: --series takes E12, E24, E48 or E96";
 inline constexpr std::string_view TOOL_BAD_PLOT =
     "kelmora: --plot takes smith, or figures as --to takes them, as --plot=vswr or --plot=5";

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ MatchResult handMadeMatch() {
         {ElementPosition::Shunt, ElementKind::Capacitor, 309.29765842745544e-12, 330e-12},
         {ElementPosition::Series, ElementKind::Inductor, 1.3727056359747818e-6, 1.2e-6}};
     solution.vswrNearest = 1.0823456;
+    solution.vswr = 1.0823456;
     match.solutions = {solution};
     return match;
 }
@@ -32,13 +34,17 @@ TEST(MatchJson, TheKeysAndTheElementsFromTheLoad) {
     std::vector<std::string> keys;
     for (const auto& item : json.items()) keys.push_back(item.key());
     EXPECT_EQ(keys, (std::vector<std::string>{"file", "freq_Hz", "load_R_ohm", "load_X_ohm",
-                                              "zo_ohm", "solutions"}));
+                                              "zo_ohm", "load_vswr", "parts", "solutions"}));
     const nlohmann::json read = nlohmann::json::parse(json.dump());
     EXPECT_EQ(read["file"], "load.s1p");
     EXPECT_EQ(read["freq_Hz"].get<double>(), 7.1e6);
     EXPECT_EQ(read["load_R_ohm"].get<double>(), 100.0);
     EXPECT_EQ(read["load_X_ohm"].get<double>(), 50.0);
     EXPECT_EQ(read["zo_ohm"].get<double>(), 50.0);
+    // 100 + j50 against 50: |G| = |50 + j50| / |150 + j50| = sqrt(0.2).
+    EXPECT_NEAR(read["load_vswr"].get<double>(), (1.0 + std::sqrt(0.2)) / (1.0 - std::sqrt(0.2)),
+                1e-12);
+    EXPECT_EQ(read["parts"], "nearest");
     ASSERT_EQ(read["solutions"].size(), 1u);
     const nlohmann::json& solution = read["solutions"][0];
     ASSERT_EQ(solution["elements"].size(), 2u);
@@ -49,12 +55,40 @@ TEST(MatchJson, TheKeysAndTheElementsFromTheLoad) {
     EXPECT_EQ(solution["elements"][1]["position"], "series");
     EXPECT_EQ(solution["elements"][1]["kind"], "L");
     EXPECT_EQ(solution["vswr_nearest"].get<double>(), 1.0823456);
+    EXPECT_EQ(solution["vswr"].get<double>(), 1.0823456);
+    EXPECT_EQ(solution["practical"], true);
     EXPECT_EQ(solution["band_low_Hz"].get<double>(), 6.5e6);
     EXPECT_EQ(solution["band_high_Hz"].get<double>(), 7.75e6);
     std::vector<std::string> solutionKeys;
     for (const auto& item : json["solutions"][0].items()) solutionKeys.push_back(item.key());
-    EXPECT_EQ(solutionKeys, (std::vector<std::string>{"elements", "vswr_nearest", "band_low_Hz",
-                                                      "band_high_Hz"}));
+    EXPECT_EQ(solutionKeys, (std::vector<std::string>{"elements", "vswr_nearest", "vswr",
+                                                      "practical", "band_low_Hz", "band_high_Hz"}));
+}
+
+// A solution whose part cannot be built is marked so, with the part and its reactance; the
+// VSWR line names the parts it was worked out with.
+TEST(MatchText, ImpracticalSolutionsAndTheParts) {
+    MatchResult match = handMadeMatch();
+    match.frequencyHz = 12.55e9;
+    match.solutions[0].elements[1].value = 39e-3;
+    match.solutions[0].practical = false;
+    match.parts = MatchParts::Ideal;
+    const std::string text = matchText("short.s1p", match);
+    // The first part that cannot be built: 1 / (2 pi 12.55e9 x 309.3e-12) = 0.041 ohm.
+    EXPECT_NE(text.find("  solution 1  impractical: shunt C 309.3 pF is 0.041002 ohm at "
+                        "12.55 GHz, below 1/1000 of 50 ohm\n"),
+              std::string::npos)
+        << text;
+    match.solutions[0].elements[0].value = 0.5e-12;  // 25 ohm: the inductor is the one now
+    EXPECT_NE(matchText("short.s1p", match)
+                  .find("impractical: series L 3.9e+07 nH is 3.0753e+09 ohm at 12.55 GHz, above "
+                        "1000 times 50 ohm\n"),
+              std::string::npos)
+        << matchText("short.s1p", match);
+    EXPECT_NE(text.find("with the exact parts"), std::string::npos) << text;
+    const nlohmann::json read = nlohmann::json::parse(matchJson("short.s1p", match).dump());
+    EXPECT_EQ(read["parts"], "ideal");
+    EXPECT_EQ(read["solutions"][0]["practical"], false);
 }
 
 TEST(MatchJson, WithoutASweepOrASolution) {
@@ -112,8 +146,10 @@ TEST(MatchText, WhyThereIsNoNetwork) {
         const char* says;
     };
     const Case cases[] = {
-        {MatchStatus::AlreadyMatched, "is matched to 50 ohm already: no network is needed"},
+        {MatchStatus::AlreadyMatched,
+         "is matched to 50 ohm already (VSWR 2.618): no network is needed"},
         {MatchStatus::LoadNotPassive, "cannot be matched by a lossless network"},
+        {MatchStatus::NoResistance, "it has no resistance to match (R at most 1e-9 of |Z|)"},
         {MatchStatus::FrequencyNotPositive, "is not positive"},
         {MatchStatus::ReferenceNotPositive, "is not positive"},
         {MatchStatus::FrequencyOutsideSweep, "7.1 MHz is outside the sweep"},

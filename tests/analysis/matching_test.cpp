@@ -107,7 +107,7 @@ TEST(Matching, ALoadOnACircleNeedsOneElementOnce) {
     const Case cases[] = {
         // 50 + j40 against 50: a series capacitor of reactance -40 ohms.
         {{50.0, 40.0}, ElementPosition::Series, ElementKind::Capacitor, 1.0 / (w * 40.0)},
-        {{50.0, -0.05}, ElementPosition::Series, ElementKind::Inductor, 0.05 / w},
+        {{50.0, -5.0}, ElementPosition::Series, ElementKind::Inductor, 5.0 / w},
         // 40 - j20: Y = 0.02 + j0.01, a shunt inductor of susceptance -0.01 S.
         {{40.0, -20.0}, ElementPosition::Shunt, ElementKind::Inductor, 1.0 / (w * 0.01)},
     };
@@ -180,7 +180,11 @@ TEST(Matching, RefusalsAndTheMatchedLoad) {
     };
     const double inf = std::numeric_limits<double>::infinity();
     const Case cases[] = {
-        {{0.0, 10.0}, F, 50.0, MatchStatus::LoadNotPassive},
+        // No resistance, or so little beside the reactance that it is the rounding of one.
+        {{0.0, 10.0}, F, 50.0, MatchStatus::NoResistance},
+        {{1.0658e-14, -45.02}, F, 50.0, MatchStatus::NoResistance},
+        {{1.0658e-14, -45.02}, F, 75.0, MatchStatus::NoResistance},
+        {{1e-7, -45.02}, F, 50.0, MatchStatus::Solved},
         {{-5.0, 3.0}, F, 50.0, MatchStatus::LoadNotPassive},
         {{NaN, 3.0}, F, 50.0, MatchStatus::LoadNotPassive},
         {{50.0, NaN}, F, 50.0, MatchStatus::LoadNotPassive},
@@ -192,9 +196,11 @@ TEST(Matching, RefusalsAndTheMatchedLoad) {
         {{25.0, 0.0}, F, -50.0, MatchStatus::ReferenceNotPositive},
         {{50.0, 0.0}, F, 50.0, MatchStatus::AlreadyMatched},
         {{75.0, 0.0}, F, 75.0, MatchStatus::AlreadyMatched},
-        // |G| = 1e-8 / 100: matched; 1e-6 / 100 is not.
-        {{50.0, 1e-8}, F, 50.0, MatchStatus::AlreadyMatched},
-        {{50.0, 1e-6}, F, 50.0, MatchStatus::Solved},
+        // |G| below 0.001 is matched already (a VSWR below 1.002): |G| = 1e-6 / 100 is, as is
+        // 0.09 / 100.09; 0.11 / 100.11 is not.
+        {{50.0, 1e-6}, F, 50.0, MatchStatus::AlreadyMatched},
+        {{50.09, 0.0}, F, 50.0, MatchStatus::AlreadyMatched},
+        {{50.11, 0.0}, F, 50.0, MatchStatus::Solved},
     };
     for (const Case& c : cases) {
         const MatchResult result = matchLoad(c.load, c.frequency, c.zo);

@@ -260,12 +260,19 @@ TEST(AnalysisTools, TheMatchingNetworkOfAFileAndOfAPoint) {
         EXPECT_LT(solution["band_low_Hz"].get<double>(), 7.1e6);
         EXPECT_GT(solution["band_high_Hz"].get<double>(), 7.1e6);
     }
-    // Through each exact solution the load is matched at F.
+    // Through each solution the load at F shows the VSWR the match gave: its nearest parts'
+    // by default, and 1 with the exact parts.
     for (int k = 1; k <= int(match["solutions"].size()); ++k) {
-        const ProgramResult through =
-            sweep.run({"--match=7.1M", "--solution=" + std::to_string(k), "--to=9", "--at=7.1M"});
+        const std::string solution = "--solution=" + std::to_string(k);
+        const ProgramResult through = sweep.run({"--match=7.1M", solution, "--to=9", "--at=7.1M"});
         ASSERT_EQ(through.code, 0) << through.err;
-        EXPECT_NEAR(rowNumbers(lines(through.out)[1])[3], 1.0, 1e-6) << k;
+        EXPECT_NEAR(rowNumbers(lines(through.out)[1])[3],
+                    match["solutions"][k - 1]["vswr_nearest"].get<double>(), 1e-6)
+            << k;
+        const ProgramResult ideal = sweep.run(
+            {"--match=7.1M", solution, "--parts=ideal", "--series=E96", "--to=9", "--at=7.1M"});
+        ASSERT_EQ(ideal.code, 0) << ideal.err;
+        EXPECT_NEAR(rowNumbers(lines(ideal.out)[1])[3], 1.0, 1e-6) << k;
     }
     // A band through a solution that reaches the end of the sweep says so in the text.
     const ProgramResult text =
@@ -282,6 +289,56 @@ TEST(AnalysisTools, TheMatchingNetworkOfAFileAndOfAPoint) {
     const ProgramResult matched = runToolsInProcess({"--z=50", "--match=7.1M"}, "");
     EXPECT_EQ(matched.code, 0) << matched.err;
     EXPECT_NE(matched.out.find("matched"), std::string::npos) << matched.out;
+}
+
+// Loads as a user gives them to --match: the answer says what can be built.
+TEST(AnalysisTools, MatchesThatCanBeBuilt) {
+    struct Case {
+        const char* load;
+        const char* frequency;
+        const char* zo;
+        int code;
+        const char* says;  // in the output (exit 0) or the message (exit 1)
+    };
+    const Case cases[] = {
+        // |S11| = 1: a reactance whose resistance is the rounding of one, at any reference.
+        {"1.0658e-14-45.02j", "12.55G", "50", 1, "it has no resistance to match"},
+        {"1.0658e-14-45.02j", "20G", "75", 1, "it has no resistance to match"},
+        {"0-45j", "7.1M", "50", 1, "it has no resistance to match"},
+        {"-20+30j", "7.1M", "50", 1, "its resistance is negative"},
+        // Matched already: no network, said with its VSWR.
+        {"50+1e-6j", "7.1M", "50", 0, "is matched to 50 ohm already (VSWR 1): no network"},
+        {"50.04", "7.1M", "50", 0, "already (VSWR 1.0008)"},
+        // 10 microohms: its network's parts are 0.022 ohm, below 1/1000 of 50 ohm.
+        {"1e-5", "7.1M", "50", 0, "impractical: series "},
+        {"35-40j", "7.1M", "50", 0, "solution 1\n"},
+    };
+    for (const Case& c : cases) {
+        const ProgramResult r =
+            runToolsInProcess({std::string("--z=") + c.load, std::string("--match=") + c.frequency,
+                               std::string("--zo=") + c.zo},
+                              "");
+        EXPECT_EQ(r.code, c.code) << c.load << "\n" << r.out << r.err;
+        EXPECT_NE((c.code == 0 ? r.out : r.err).find(c.says), std::string::npos) << c.load << "\n"
+                                                                                 << r.out << r.err;
+        if (c.code == 0 && std::string(c.says).starts_with("is matched")) {
+            EXPECT_EQ(r.out.find("solution"), std::string::npos) << r.out;
+        }
+    }
+    // An ordinary load's solutions are all practical; the JSON says so of each.
+    const ProgramResult ordinary = runToolsInProcess({"--z=35-40j", "--match=7.1M", "--json"}, "");
+    ASSERT_EQ(ordinary.code, 0) << ordinary.err;
+    const Json ordinaryJson = Json::parse(ordinary.out);
+    for (const Json& solution : ordinaryJson[0]["solutions"]) {
+        EXPECT_EQ(solution["practical"], true);
+    }
+    const ProgramResult tiny = runToolsInProcess({"--z=1e-5", "--match=7.1M", "--json"}, "");
+    bool impractical = false;
+    const Json tinyJson = Json::parse(tiny.out);
+    for (const Json& solution : tinyJson[0]["solutions"]) {
+        impractical = impractical || solution["practical"] == false;
+    }
+    EXPECT_TRUE(impractical) << tiny.out;
 }
 
 TEST(AnalysisTools, SeveralInputsKeepTheirOrder) {
