@@ -100,11 +100,41 @@ private:
     int line_ = 0;
 };
 
+// A file named as Touchstone whose first line is neither a comment, an option line nor a
+// keyword: its network data comes before any option line, so what its numbers are cannot be
+// told (a data file would be refused for a field it does not hold).
+class NoOptionLineSource final : public SweepSource {
+public:
+    explicit NoOptionLineSource(int line) : line_(line) {}
+    ReadStatus start() override { return ReadStatus::TouchstoneNoOptionLine; }
+    ReadStatus next(SweepPoint&) override { return ReadStatus::TouchstoneNoOptionLine; }
+    int failureLine() const override { return line_; }
+
+private:
+    int line_;
+};
+
+// The line of the first character of `start` that is not a blank, a tab or a line end.
+int firstSignificantLine(std::string_view start) {
+    int line = 1;
+    for (char c : start) {
+        if (c == '\n') {
+            ++line;
+        } else if (c != ' ' && c != '\t' && c != '\r') {
+            break;
+        }
+    }
+    return line;
+}
+
 }  // namespace
 
 std::unique_ptr<SweepSource> openSweepSource(LineSource& lines, std::string_view start,
                                              std::string_view name, int port) {
     if (startsTouchstone(start)) return std::make_unique<TouchstoneSource>(lines, name, port);
+    if (portsOfName(name) > 0) {
+        return std::make_unique<NoOptionLineSource>(firstSignificantLine(start));
+    }
     return std::make_unique<DataFileSource>(lines, port);
 }
 

@@ -48,7 +48,8 @@ protected:
 
 // The sweep of a file whose first bytes are `start` and whose lines `lines` gives, read at
 // `port` (a two-port Touchstone file only has a port 2). `name` gives the number of ports of
-// a version 1 Touchstone file by its ending (".s2p").
+// a version 1 Touchstone file by its ending (".s2p"); a file so named that does not start as
+// a Touchstone file does is refused for data before its option line, not read as a data file.
 std::unique_ptr<SweepSource> openSweepSource(LineSource& lines, std::string_view start,
                                              std::string_view name, int port);
 

@@ -128,24 +128,6 @@ double scaledNumber(std::string_view word, int power) {
     return value;
 }
 
-// The number of ports a name ending in ".s2p" (any letter, any case, any digits) gives; 0
-// for every other name.
-int portsOfName(std::string_view name) {
-    const size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos) return 0;
-    const std::string_view ending = name.substr(dot + 1);
-    if (ending.size() < 3 || (ending.back() != 'p' && ending.back() != 'P')) return 0;
-    const char letter = ending[0];
-    if (!((letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z'))) return 0;
-    const std::string_view digits = ending.substr(1, ending.size() - 2);
-    int ports = 0;
-    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), ports);
-    if (result.ec != std::errc() || result.ptr != digits.data() + digits.size() || ports < 1) {
-        return 0;
-    }
-    return ports;
-}
-
 int countWords(std::string_view text) {
     int count = 0;
     while (!nextWord(text).empty()) ++count;
@@ -433,6 +415,22 @@ ReadStatus TouchstoneReader::next(TouchstoneRecord& record) {
     }
     status_ = ReadStatus::EndOfInput;
     return status_;
+}
+
+int portsOfName(std::string_view name) {
+    const size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos) return 0;
+    const std::string_view ending = name.substr(dot + 1);
+    if (ending.size() < 3 || (ending.back() != 'p' && ending.back() != 'P')) return 0;
+    const char letter = ending[0];
+    if (!((letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z'))) return 0;
+    const std::string_view digits = ending.substr(1, ending.size() - 2);
+    int ports = 0;
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), ports);
+    if (result.ec != std::errc() || result.ptr != digits.data() + digits.size() || ports < 1) {
+        return 0;
+    }
+    return ports;
 }
 
 bool startsTouchstone(std::string_view bytes) {

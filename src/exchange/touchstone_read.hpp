@@ -45,6 +45,10 @@ struct TouchstoneRecord {
 // line end is "!", "#" or "[" (after the UTF-8 byte order mark some editors write).
 bool startsTouchstone(std::string_view bytes);
 
+// The number of ports a name ending in ".s2p" (any letter, any case, any digits) gives; 0
+// for every other name.
+int portsOfName(std::string_view name);
+
 // Reads the network data of a Touchstone file from a line source. Every finite number is
 // taken as written, in double precision; neighbouring records may share a frequency (the
 // joints of segmented sweeps), frequencies that go down are refused.

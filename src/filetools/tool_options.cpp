@@ -297,8 +297,8 @@ inline constexpr ToolOptionRow TOOL_OPTIONS[] = {
      "NAME.png, NAME.svg\nor NAME.pdf; - is standard output",
      takeOutput},
     {"--zo", "OHMS", false, USE_READING | USE_THROUGH_MATCH | USE_CHARTS, Every,
-     "the reference of code 10, rl, ml, vswr, the report, the\nchecks, the match and the "
-     "Smith chart (default 50)",
+     "the reference of code 10 (which needs it), rl, ml, vswr,\nthe report, the checks, the "
+     "match and the Smith chart\n(50 when not given)",
      takeReference},
     {"--port", "1|2", false, USE_ANY, Every,
      "the port of a two-port file (the other port terminated)", takePort},

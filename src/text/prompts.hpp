@@ -131,6 +131,8 @@ inline constexpr ErrorDescription ERROR_DESCRIPTIONS[] = {
     {ReadStatus::TouchstoneFrequencyCount, "[Number of Frequencies] differs from the records"},
     {ReadStatus::TouchstoneDoubleRange, "number beyond the double-precision range"},
     {ReadStatus::NoSecondPort, "port 2 asked of a file with one port"},
+    {ReadStatus::TouchstoneNoOptionLine,
+     "Touchstone file whose data comes before its option line (# GHZ S MA R 50)"},
 };
 inline constexpr std::string_view UNKNOWN_ERROR_DESCRIPTION = "input/output error";
 // After the description of a Touchstone file's error: " (Touchstone file, line 7)".

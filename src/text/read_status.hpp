@@ -42,6 +42,7 @@ enum class ReadStatus : int16_t {
     TouchstoneFrequencyCount = 6711,  // [Number of Frequencies] differs from the records held
     TouchstoneDoubleRange = 6712,     // a number beyond the double-precision range
     NoSecondPort = 6713,              // port 2 asked of a file with one port
+    TouchstoneNoOptionLine = 6714,    // a file named as Touchstone, its data before any option line
 };
 
 // The error number of the fatal report (0 for Accepted, -1 for EndOfInput).

@@ -337,6 +337,10 @@ TEST(Converter, RefusedInputsAndOutputs) {
               "[Number of Frequencies] 3\n[Network Data]\n1 0.5 0\n2 0.5 0\n");
     files.add("broken.s1p", "# MHZ S MA R 50\n100 0.5 10\n200 0.4 twenty\n");
     files.add("kept.csv", "keep me\n");
+    // Named as Touchstone, its data before any option line: refused as Touchstone, with the
+    // line, not as a data file whose fields it does not hold.
+    files.add("bare.s1p", "\n  1 0.5 0\n2 0.4 10\n");
+    files.add("bare.S2P", "1 0.5 0 0 0 0 0 0.5 0\n");
     struct Case {
         std::vector<std::string> args;
         const char* message;
@@ -349,6 +353,10 @@ TEST(Converter, RefusedInputsAndOutputs) {
          "broken.s1p:3: a word where a number belongs (E6702)"},
         {{"--to=5", "--output=@kept.csv", "@counted.s1p"}, "kept.csv: File exists"},
         {{"--to=5", "@absent.s1p"}, "absent.s1p: No such file or directory"},
+        {{"--to=5", "@bare.s1p"},
+         "bare.s1p:2: Touchstone file whose data comes before its option line (# GHZ S MA R "
+         "50) (E6714)"},
+        {{"--report", "@bare.S2P"}, "bare.S2P:1: Touchstone file whose data comes before"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = c.args;
