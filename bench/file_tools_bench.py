@@ -7,7 +7,8 @@
   - the peak resident memory of that run and of a 10 000 000-point one (target 16 MiB each);
   - 1 000 one-port files of 201 points, --report --json in one run (target 1 s), with the
     CPU time beside it to show the cores shared;
-  - --report and --check on the 1 000 000-point file (target 0.5 s each);
+  - --report and --check on the 1 000 000-point file and on 1 000 000 points of random noise,
+    whose reactance changes sign at every other point (target 0.5 s and 16 MiB each);
   - a 1 000 000-point chart: the Smith chart as a PNG and the VSWR as an SVG (target about
     1 s), and the Smith chart in the terminal.
 
@@ -30,6 +31,18 @@ def generate(path, points):
         " for (i = 0; i < n; i++)"
         ' printf "%d %.6f %.4f\\n", 1000000 + i * 1000, (i % 997) / 1000.0,'
         " (i % 3601) / 10.0 - 180 }"
+    )
+    with open(path, "w") as out:
+        subprocess.run(["awk", "-v", f"n={points}", program], stdout=out, check=True)
+
+
+def generate_random(path, points):
+    """A sweep of noise: S in RI against 50 ohms, each part uniform in [-1, 1) (a fixed seed),
+    so that X changes sign at about every other point and the VSWR crosses every limit."""
+    program = (
+        'BEGIN { srand(7); print "! random sweep"; print "# HZ S RI R 50";'
+        " for (i = 0; i < n; i++)"
+        ' printf "%d %.6f %.6f\\n", 1000000 + i * 1000, 2 * rand() - 1, 2 * rand() - 1 }'
     )
     with open(path, "w") as out:
         subprocess.run(["awk", "-v", f"n={points}", program], stdout=out, check=True)
@@ -93,7 +106,9 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         big = os.path.join(work, "big.s1p")
         huge = os.path.join(work, "huge.s1p")
+        noise = os.path.join(work, "noise.s1p")
         generate(big, 1_000_000)
+        generate_random(noise, 1_000_000)
         many_folder = os.path.join(work, "many")
         os.mkdir(many_folder)
         many = generate_antennas(many_folder, 1000, 201)
@@ -125,12 +140,16 @@ def main():
         rows.append(("1 000 files of 201 points, --to=5,8 to one CSV",
                      f"{wall:.3f} s (CPU {cpu:.3f} s)", "-", ""))
 
-        wall, _, _ = measure([binary, "--report", big], out)
-        rows.append(("--report, 1 000 000 points", f"{wall:.3f} s", "0.5 s",
-                     verdict(wall, 0.5)))
-        wall, _, _ = measure([binary, "--check=vswr<=2@1M:2G", big], out, codes=(0, 1))
-        rows.append(("--check, 1 000 000 points", f"{wall:.3f} s", "0.5 s",
-                     verdict(wall, 0.5)))
+        for name, sweep in (("", big), (" of random noise", noise)):
+            for args, what, codes in (
+                (["--report"], "--report", (0,)),
+                (["--report", "--json"], "--report --json", (0,)),
+                (["--check=vswr<=2@1M:2G", "--check=x>=0@1M:2G"], "--check", (0, 1)),
+            ):
+                wall, _, peak = measure([binary] + args + [sweep], out, codes=codes)
+                rows.append((f"{what}, 1 000 000 points{name}",
+                             f"{wall:.3f} s ({peak / MIB:.1f} MiB)", "0.5 s, 16 MiB",
+                             verdict(wall, 0.5) if peak <= 16 * MIB else "not met"))
 
         for args, what, output in (
             (["--plot=smith"], "Smith chart as PNG", "chart.png"),
