@@ -171,6 +171,41 @@ TEST(AnalysisTools, OnePointWithoutAFile) {
     }
 }
 
+// A measured 50-ohm load from a field solver: X wavers about zero within +-0.45 ohm. Its
+// report lists no resonance; with --x-tol=0 every change of sign is one, and the text lists
+// twenty of them and says how many more.
+TEST(AnalysisTools, ANoisyLoadHasNoResonanceAboveItsNoise) {
+    TemporaryFolder folder;
+    // Version 1 holds Z divided by R: against R 1 the numbers are ohms.
+    std::string text = "# HZ Z RI R 1\n";
+    size_t changes = 0;
+    double previous = 0.0;
+    for (int i = 0; i < 500; ++i) {
+        // A deterministic wander: two incommensurate sines, within +-0.45 ohm.
+        const double x = 0.3 * std::sin(0.37 * i) + 0.15 * std::sin(2.9 * i + 1.0);
+        if (i > 0 && (x > 0.0) != (previous > 0.0)) ++changes;
+        previous = x;
+        text += std::to_string(1e9 + 1e7 * i) + " " + std::to_string(50.0 + 0.01 * (i % 7)) + " " +
+                std::to_string(x) + "\n";
+    }
+    writeFile(folder / "load.s1p", text);
+    const std::string load = (folder / "load.s1p").string();
+    const ProgramResult quiet = runToolsInProcess({"--report", "--json", load}, "");
+    ASSERT_EQ(quiet.code, 0) << quiet.err;
+    const Json report = Json::parse(quiet.out)[0];
+    EXPECT_TRUE(report["resonances"].empty());
+    EXPECT_EQ(report["x_tolerance_ohm"], 0.5);
+    const ProgramResult every = runToolsInProcess({"--report", "--json", "--x-tol=0", load}, "");
+    ASSERT_EQ(every.code, 0) << every.err;
+    ASSERT_GT(changes, 40u);
+    EXPECT_EQ(Json::parse(every.out)[0]["resonances"].size(), changes);
+    const ProgramResult listed = runToolsInProcess({"--report", "--x-tol=0", load}, "");
+    EXPECT_NE(listed.out.find("and " + std::to_string(changes - 20) + " more"), std::string::npos)
+        << listed.out;
+    // A negative tolerance is no tolerance.
+    EXPECT_EQ(runToolsInProcess({"--report", "--x-tol=-1", load}, "").code, 2);
+}
+
 TEST(AnalysisTools, ReportFindsTheResonanceAndTheBands) {
     const Sweep sweep;
     const ProgramResult r = sweep.run({"--report", "--json", "--vswr=2,1.5"});
