@@ -116,8 +116,9 @@ std::vector<ReadoutBlock> sweepReadout(const ChartInput& input, std::span<const 
         if (marker.trace >= input.traces.size()) continue;
         ReadoutBlock block{markerHeading(input, marker)};
         for (Figure figure : figures) {
+            const ChartTrace& trace = input.traces[marker.trace];
             const double value =
-                figureValue(figure, input.traces[marker.trace].form, marker.point, references);
+                figureValueInSweep(figure, trace.form, trace.points, marker.point, references);
             const std::string_view unit = figureUnit(figure);
             block.lines.push_back({std::string(VALUE_INDENT) + figureLabel(figure, references) +
                                        " " + significantText(value) +

@@ -220,6 +220,15 @@ std::string takeImpedance(std::string_view text, ToolOptions& options) {
     return "";
 }
 
+std::string takeAperture(std::string_view text, ToolOptions& options) {
+    static constexpr size_t MAX_APERTURE = 10000;
+    if (!wholeNumber(text, options.aperture) || options.aperture < 1 ||
+        options.aperture > MAX_APERTURE) {
+        return std::string(TOOL_BAD_APERTURE);
+    }
+    return "";
+}
+
 std::string takePointFrequency(std::string_view text, ToolOptions& options) {
     double hertz = 0.0;
     if (std::string bad = takeFrequency("--freq", text, hertz); !bad.empty()) return bad;
@@ -245,6 +254,11 @@ inline constexpr ToolOptionRow TOOL_OPTIONS[] = {
      takeFrequencyUnit},
     {"--solution", "K", false, USE_CONVERT | USE_THROUGH_MATCH, Convert,
      "with --match=F: the sweep as seen through solution K", takeSolution},
+    {"--aperture", "N", false, USE_CONVERT | USE_THROUGH_MATCH | USE_CHECK | USE_SWEEP_CHART,
+     Convert,
+     "the points on each side of a point that gd takes (1-10000,\ndefault 1; fewer at "
+     "the sweep's ends)",
+     takeAperture},
     {"--report", "", true, USE_REPORT, Analysis,
      "points, range, lowest VSWR, resonances, VSWR bands", takeReport},
     {"--vswr", "L[,L...]", false, USE_REPORT | USE_CHECK | USE_CHARTS, Analysis,
@@ -275,7 +289,7 @@ inline constexpr ToolOptionRow TOOL_OPTIONS[] = {
      "NAME.png, NAME.svg\nor NAME.pdf; - is standard output",
      takeOutput},
     {"--zo", "OHMS", false, USE_READING | USE_THROUGH_MATCH | USE_CHARTS, Every,
-     "the reference of code 10, rl, ml, vswr, the report, the\nchecks, the match and the "
+     "the reference of code 10, rl, ml, vswr, gd, the report,\nthe checks, the match and the "
      "Smith chart (default 50)",
      takeReference},
     {"--port", "1|2", false, USE_ANY, Every,
@@ -332,6 +346,20 @@ bool usesReference(Figure figure) {
 }
 bool needsOtherReference(Figure figure) {
     return figureRow(figure).reference == FigureReference::Other;
+}
+
+// Whether a whole-sweep figure (gd) is asked for: in the rows, the checks or the chart.
+bool asksWholeSweepFigure(const ToolOptions& options) {
+    for (Figure figure : options.figures) {
+        if (isWholeSweep(figure)) return true;
+    }
+    for (const Check& check : options.checks) {
+        if (isWholeSweep(check.figure)) return true;
+    }
+    for (Figure figure : options.plotFigures) {
+        if (isWholeSweep(figure)) return true;
+    }
+    return false;
 }
 
 // The usage lines of one option: its name and value, then its help, the help's later lines
@@ -400,7 +428,7 @@ double analysisReference(const ToolOptions& options) {
 }
 
 FigureReferences figureReferences(const ToolOptions& options) {
-    return {options.zo.value_or(0.0), analysisReference(options)};
+    return {options.zo.value_or(0.0), analysisReference(options), options.aperture};
 }
 
 bool chartToFile(const ToolOptions& options) {
@@ -425,6 +453,9 @@ std::string checkToolOptions(const ToolOptions& options) {
     for (const std::string& input : options.inputs) standardInputs += input == "-" ? 1 : 0;
     if (standardInputs > 1) return std::string(TOOL_STANDARD_INPUT_TWICE);
     const bool touchstoneOutput = endsWithIgnoringCase(options.output, ".s1p");
+    if (given(options, "--aperture") && !asksWholeSweepFigure(options)) {
+        return std::string(TOOL_UNUSED_APERTURE);
+    }
     if (run & USE_CONVERT) {
         if (options.solution && !options.match) return std::string(TOOL_SOLUTION_NEEDS_MATCH);
         if (!options.figuresGiven && !touchstoneOutput) return std::string(TOOL_NOTHING_TO_DO);

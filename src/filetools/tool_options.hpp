@@ -63,6 +63,9 @@ struct ToolOptions {
     // Threads that write rows while the input is read: one for each core but the reader's.
     // No option sets it; a test may.
     unsigned rowWorkers = std::max(std::thread::hardware_concurrency(), 1u) - 1;
+
+    // Group delay.
+    size_t aperture = 1;  // --aperture=N: the points on each side of a point that gd takes
 };
 
 // The kinds of run an option can do something in, as bits; a run is one or more of them.

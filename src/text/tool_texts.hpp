@@ -65,6 +65,10 @@ inline constexpr std::string_view TOOL_BAD_SIZE =
 inline constexpr std::string_view TOOL_BAD_COLOUR = "kelmora: --color takes auto, always or never";
 inline constexpr std::string_view TOOL_BAD_CHART_FILE =
     "kelmora: a chart is written as a file whose name ends in .png, .svg or .pdf";
+inline constexpr std::string_view TOOL_BAD_APERTURE =
+    "kelmora: --aperture takes a number of points from 1 to 10000";
+inline constexpr std::string_view TOOL_UNUSED_APERTURE =
+    "kelmora: --aperture does nothing here: it is the aperture of gd";
 
 // Messages of a run (exit code 1): "kelmora: FILE:LINE: description (E6702)".
 inline constexpr std::string_view TOOL_ERROR_LEAD = " (E";
