@@ -182,6 +182,16 @@ void putCsvRows(LineSink& sink, const CsvLayout& layout, std::string_view file,
     }
 }
 
+void putCsvValues(LineSink& sink, bool fileColumn, std::string_view file,
+                  std::span<const double> values, int digits) {
+    RowText row;
+    for (size_t i = 0; i < values.size() && i < MAX_SWEEP_COLUMNS + 2; ++i) {
+        if (i > 0) row.separator(',');
+        row.significant(values[i], digits);
+    }
+    putRow(sink, fileColumn, file, row);
+}
+
 void putTouchstoneHeader(LineSink& sink, std::string_view title, int frequencyExponent) {
     if (!title.empty()) sink.put("! " + std::string(title));
     static constexpr std::string_view OPTIONS[] = {"# HZ S MA R 50", "# KHZ S MA R 50",

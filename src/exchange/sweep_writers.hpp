@@ -63,6 +63,11 @@ void putCsvRows(LineSink& sink, const CsvLayout& layout, std::string_view file,
                 const SweepForm& form, std::span<const SweepPoint> points, size_t begin,
                 size_t end);
 
+// One row of plain values, each with `digits` significant digits, after the name of `file`
+// (quoted when it needs it) when `fileColumn` is set.
+void putCsvValues(LineSink& sink, bool fileColumn, std::string_view file,
+                  std::span<const double> values, int digits);
+
 // A field as RFC 4180 wants it: quoted, its quotes doubled, when it holds a comma, a quote,
 // CR or LF.
 void appendCsvField(std::string& line, std::string_view field);

@@ -229,6 +229,50 @@ std::string takeAperture(std::string_view text, ToolOptions& options) {
     return "";
 }
 
+std::string takeTimeDomain(std::string_view text, ToolOptions& options) {
+    if (text.empty() || equalsIgnoringCase(text, "lowpass")) {
+        options.timeDomain = TimeDomainMode::LowPass;
+    } else if (equalsIgnoringCase(text, "bandpass")) {
+        options.timeDomain = TimeDomainMode::BandPass;
+    } else {
+        return std::string(TOOL_BAD_TIME_DOMAIN);
+    }
+    return "";
+}
+
+std::string takeVelocityFactor(std::string_view text, ToolOptions& options) {
+    double factor = 0.0;
+    if (!wholeNumber(text, factor) || !(factor > 0.0 && factor <= 1.0)) {
+        return std::string(TOOL_BAD_VELOCITY_FACTOR);
+    }
+    options.velocityFactor = factor;
+    return "";
+}
+
+std::string takeWindow(std::string_view text, ToolOptions& options) {
+    const std::optional<SpectralWindow> window = parseWindow(text);
+    if (!window) return std::string(TOOL_BAD_WINDOW);
+    options.window = *window;
+    return "";
+}
+
+std::string takePad(std::string_view text, ToolOptions& options) {
+    if (!wholeNumber(text, options.pad) || options.pad < MIN_RECORD_PAD ||
+        options.pad > MAX_RECORD_PAD) {
+        return std::string(TOOL_BAD_PAD);
+    }
+    return "";
+}
+
+std::string takeDc(std::string_view text, ToolOptions& options) {
+    double reflection = 0.0;
+    if (!wholeNumber(text, reflection) || !(reflection >= -1.0 && reflection <= 1.0)) {
+        return std::string(TOOL_BAD_DC);
+    }
+    options.dc = reflection;
+    return "";
+}
+
 std::string takePointFrequency(std::string_view text, ToolOptions& options) {
     double hertz = 0.0;
     if (std::string bad = takeFrequency("--freq", text, hertz); !bad.empty()) return bad;
@@ -247,7 +291,7 @@ inline constexpr ToolOptionRow TOOL_OPTIONS[] = {
      "the columns, in order, after the frequency and input pair", takeFigures},
     {"--at", "F[,F...]", false, USE_CONVERT | USE_THROUGH_MATCH | USE_CHARTS, Convert,
      "rows at these frequencies only, interpolated in S11", takeAt},
-    {"--digits", "N", false, USE_CONVERT | USE_THROUGH_MATCH, Convert,
+    {"--digits", "N", false, USE_CONVERT | USE_THROUGH_MATCH | USE_TIME_ROWS, Convert,
      "significant digits of the values (1-17, default 10)", takeDigits},
     {"--freq-unit", "UNIT", false, USE_CONVERT | USE_THROUGH_MATCH, Convert,
      "the frequency column in Hz, kHz, MHz or GHz (default: the\nfile's own unit)",
@@ -259,8 +303,10 @@ inline constexpr ToolOptionRow TOOL_OPTIONS[] = {
      "the points on each side of a point that gd takes (1-10000,\ndefault 1; fewer at "
      "the sweep's ends)",
      takeAperture},
-    {"--report", "", true, USE_REPORT, Analysis,
-     "points, range, lowest VSWR, resonances, VSWR bands", takeReport},
+    {"--report", "", true, USE_REPORT | USE_TIME_REPORT, Analysis,
+     "points, range, lowest VSWR, resonances, VSWR bands; with\n--tdr the impedance steps and "
+     "the far end",
+     takeReport},
     {"--vswr", "L[,L...]", false, USE_REPORT | USE_CHECK | USE_CHARTS, Analysis,
      "the bands' VSWR limits (default 2,1.5)", takeVswrLimits},
     {"--check", "EXPR", true, USE_REPORT | USE_CHECK | USE_CHARTS, Analysis,
@@ -270,8 +316,8 @@ inline constexpr ToolOptionRow TOOL_OPTIONS[] = {
      "the L-networks matching the load at F to --zo", takeMatch},
     {"--series", "E", false, USE_MATCH, Analysis,
      "the parts' preferred values: E12, E24 (default), E48, E96", takeSeries},
-    {"--json", "", true, USE_REPORT | USE_MATCH, Analysis, "the report or the match as JSON",
-     takeJson},
+    {"--json", "", true, USE_REPORT | USE_MATCH | USE_TIME_REPORT, Analysis,
+     "the report or the match as JSON", takeJson},
     {"--plot", "CHART", false, USE_CHARTS, Chart,
      "smith: the Smith chart; or one or two FIGURES against\nfrequency (--plot=vswr, "
      "--plot=5 for R and X)",
@@ -284,13 +330,28 @@ inline constexpr ToolOptionRow TOOL_OPTIONS[] = {
      takeAdmittance},
     {"--color", "WHEN", false, USE_TERMINAL_CHART, Chart,
      "colour in the terminal: auto (default), always, never;\nNO_COLOR turns auto off", takeColour},
-    {"--output", "FILE", false, USE_CONVERT | USE_THROUGH_MATCH | USE_CHARTS, Every,
+    {"--tdr", "[=MODE]", false, USE_TIME_DOMAIN | USE_LOW_PASS, TimeDomain,
+     "the impedance along a cable from a sweep whose first\nfrequency is its step: time_ns, "
+     "distance_m, rho, Z_ohm,\nimpulse; --tdr=bandpass: impulse_mag of any uniform sweep",
+     takeTimeDomain},
+    {"--vf", "V", false, USE_TIME_DOMAIN, TimeDomain,
+     "the cable's velocity factor, for distance_m (default 0.66)", takeVelocityFactor},
+    {"--window", "W", false, USE_TIME_DOMAIN, TimeDomain,
+     "the window over the band: rect, hann, hamming or\nkaiser[:BETA] (default kaiser:6)",
+     takeWindow},
+    {"--pad", "N", false, USE_TIME_DOMAIN, TimeDomain,
+     "time samples per sweep point, at least (4-64, default 4)", takePad},
+    {"--dc", "G", false, USE_LOW_PASS, TimeDomain,
+     "the reflection at 0 Hz, -1 to 1 (default: the line through\nthe two lowest points, "
+     "extended)",
+     takeDc},
+    {"--output", "FILE", false, USE_CONVERT | USE_THROUGH_MATCH | USE_CHARTS | USE_TIME_ROWS, Every,
      "a new file (never over an existing one): CSV, or\nTouchstone for NAME.s1p; a chart as "
      "NAME.png, NAME.svg\nor NAME.pdf; - is standard output",
      takeOutput},
-    {"--zo", "OHMS", false, USE_READING | USE_THROUGH_MATCH | USE_CHARTS, Every,
-     "the reference of code 10, rl, ml, vswr, gd, the report,\nthe checks, the match and the "
-     "Smith chart (default 50)",
+    {"--zo", "OHMS", false, USE_READING | USE_THROUGH_MATCH | USE_CHARTS | USE_TIME_DOMAIN, Every,
+     "the reference of code 10, rl, ml, vswr, gd, the report,\nthe checks, the match, the "
+     "Smith chart and --tdr\n(default 50)",
      takeReference},
     {"--port", "1|2", false, USE_ANY, Every,
      "the port of a two-port file (the other port terminated)", takePort},
@@ -320,6 +381,8 @@ bool given(const ToolOptions& options, std::string_view name) {
 
 // The words that name the run an option does nothing in, as a message says them.
 std::string_view runWords(ToolUses run, ToolUses option) {
+    if (run & USE_TIME_REPORT) return "--tdr --report";
+    if (run & USE_TIME_ROWS) return run & USE_LOW_PASS ? "the rows of --tdr" : "--tdr=bandpass";
     if (run & USE_CHARTS) {
         if (option & (USE_CHART_FILE | USE_TERMINAL_CHART)) {
             return run & USE_CHART_FILE ? "a chart file" : "a chart in the terminal";
@@ -367,7 +430,11 @@ bool asksWholeSweepFigure(const ToolOptions& options) {
 std::string optionUsage(const ToolOptionRow& row) {
     static constexpr size_t HELP_COLUMN = 21;
     std::string lead = "  " + std::string(row.name);
-    if (!row.valueName.empty()) lead += "=" + std::string(row.valueName);
+    if (row.valueName.starts_with('[')) {
+        lead += std::string(row.valueName);
+    } else if (!row.valueName.empty()) {
+        lead += "=" + std::string(row.valueName);
+    }
     std::string text = lead;
     if (lead.size() + 2 > HELP_COLUMN) {
         text += "\n";
@@ -402,6 +469,7 @@ std::string takeToolOption(std::string_view argument, ToolOptions& options) {
 }
 
 ToolAction toolAction(const ToolOptions& options) {
+    if (options.timeDomain) return ToolAction::TimeDomain;
     if (options.plot) return ToolAction::Chart;
     if (options.match && !options.solution) return ToolAction::Match;
     if (options.report || !options.checks.empty()) return ToolAction::Report;
@@ -417,6 +485,12 @@ ToolUses toolUses(const ToolOptions& options) {
             return USE_MATCH;
         case ToolAction::Report:
             return (options.report ? USE_REPORT : 0) | (options.checks.empty() ? 0 : USE_CHECK);
+        case ToolAction::TimeDomain: {
+            // Band-pass gives no impedance: its runs write rows alone.
+            const bool lowPass = *options.timeDomain == TimeDomainMode::LowPass;
+            if (lowPass && options.report) return USE_TIME_REPORT | USE_LOW_PASS;
+            return USE_TIME_ROWS | (lowPass ? USE_LOW_PASS : 0);
+        }
         case ToolAction::Convert:
             break;
     }
@@ -456,6 +530,7 @@ std::string checkToolOptions(const ToolOptions& options) {
     if (given(options, "--aperture") && !asksWholeSweepFigure(options)) {
         return std::string(TOOL_UNUSED_APERTURE);
     }
+    if ((run & USE_TIME_ROWS) && touchstoneOutput) return std::string(TOOL_TIME_DOMAIN_CSV);
     if (run & USE_CONVERT) {
         if (options.solution && !options.match) return std::string(TOOL_SOLUTION_NEEDS_MATCH);
         if (!options.figuresGiven && !touchstoneOutput) return std::string(TOOL_NOTHING_TO_DO);
@@ -500,6 +575,7 @@ std::string toolUsage() {
         {Convert, USAGE_CONVERT_HEADING, USAGE_CONVERT_EXAMPLES},
         {Analysis, USAGE_ANALYSIS_HEADING, USAGE_ANALYSIS_EXAMPLES},
         {Chart, USAGE_CHART_HEADING, USAGE_CHART_EXAMPLES},
+        {TimeDomain, USAGE_TIME_HEADING, USAGE_TIME_EXAMPLES},
         {Every, USAGE_EVERY_HEADING, USAGE_EVERY_EXAMPLES},
     };
     static constexpr size_t USAGE_WIDTH = 80;
