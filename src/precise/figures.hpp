@@ -17,10 +17,11 @@
 // batches that carry the aperture's points before and after their own as context: the row
 // pipeline's batches overlap by the aperture and write the rows of their own points only;
 // SweepBatches (sweep_figures.hpp) does the same for the checks and the rows at asked
-// frequencies. A formula gives the same bits for a point however the sweep was cut, so the
-// rows do not depend on the batches. The tools that hold a sweep whole (the charts) take the
-// values of all its points at once (figureValues). A point alone has no whole-sweep value
-// (NaN). The time domain needs every point at once; it is a tool of its own, not a figure.
+// frequencies. A whole-sweep formula must give the same bits for a point however the sweep
+// was cut (gd's sums are exact), so that the rows do not depend on the batches. The tools
+// that hold a sweep whole (the charts) take the values of all its points at once
+// (figureValues). A point alone has no whole-sweep value (NaN). The time domain needs every
+// point at once; it is a tool of its own, not a figure.
 #pragma once
 
 #include <array>
