@@ -10,7 +10,12 @@
   - --report and --check on the 1 000 000-point file and on 1 000 000 points of random noise,
     whose reactance changes sign at every other point (target 0.5 s and 16 MiB each);
   - a 1 000 000-point chart: the Smith chart as a PNG and the VSWR as an SVG (target about
-    1 s), and the Smith chart in the terminal.
+    1 s), and the Smith chart in the terminal;
+  - --to=gd on the 1 000 000-point file: the rows of a whole-sweep figure through the
+    pipeline's overlapping batches, nanoseconds a point beside --to=5,8;
+  - --tdr of a 10 001-point time-domain sweep (target 50 ms) and of a 1 000 000-point one
+    (target 3 s and 160 MiB), rows to /dev/null; --tdr --report and --tdr=bandpass of the
+    million points.
 
 Usage: bench/file_tools_bench.py BINARY   (RUNS=N for more or fewer runs of each)
 """
@@ -43,6 +48,20 @@ def generate_random(path, points):
         'BEGIN { srand(7); print "! random sweep"; print "# HZ S RI R 50";'
         " for (i = 0; i < n; i++)"
         ' printf "%d %.6f %.6f\\n", 1000000 + i * 1000, 2 * rand() - 1, 2 * rand() - 1 }'
+    )
+    with open(path, "w") as out:
+        subprocess.run(["awk", "-v", f"n={points}", program], stdout=out, check=True)
+
+
+def generate_time_domain(path, points):
+    """A time-domain sweep, f_k = k x 100 kHz: two reflections, 6 m and 13.4 m down a cable."""
+    program = (
+        'BEGIN { print "! generated time-domain sweep"; print "# HZ S RI R 50";'
+        " pi = 3.141592653589793;"
+        " for (k = 1; k <= n; k++) { f = k * 100000; a = -2 * pi * f * 40e-9;"
+        " b = -2 * pi * f * 90e-9;"
+        ' printf "%.0f %.6f %.6f\\n", f, 0.2 * cos(a) + 0.5 * cos(b),'
+        " 0.2 * sin(a) + 0.5 * sin(b) } }"
     )
     with open(path, "w") as out:
         subprocess.run(["awk", "-v", f"n={points}", program], stdout=out, check=True)
@@ -166,6 +185,32 @@ def main():
         rows.append(("chart, 1 000 000 points: Smith chart in text", f"{wall:.3f} s",
                      "about 1 s", verdict(wall, 1.0)))
 
+        wall, cpu, _ = measure([binary, "--to=gd", big], os.devnull)
+        rows.append(("--to=gd, 1 000 000 points: per point",
+                     f"{wall / 1e6 * 1e9:.0f} ns (CPU {cpu / 1e6 * 1e9:.0f} ns)", "-", ""))
+
+        tdr_small = os.path.join(work, "tdr_small.s1p")
+        tdr_big = os.path.join(work, "tdr_big.s1p")
+        generate_time_domain(tdr_small, 10_001)
+        generate_time_domain(tdr_big, 1_000_000)
+        os.sync()
+        wall, cpu, _ = measure([binary, "--tdr", tdr_small], os.devnull)
+        rows.append(("--tdr, 10 001 points", f"{wall * 1e3:.1f} ms (CPU {cpu * 1e3:.1f} ms)",
+                     "50 ms", verdict(wall, 0.05)))
+        wall, cpu, peak = measure([binary, "--tdr", tdr_big], os.devnull, runs=max(3, RUNS // 2))
+        rows.append(("--tdr, 1 000 000 points", f"{wall:.3f} s (CPU {cpu:.3f} s)", "3 s",
+                     verdict(wall, 3.0)))
+        rows.append(("  its peak memory", f"{peak / MIB:.1f} MiB", "160 MiB",
+                     verdict(peak, 160 * MIB)))
+        wall, _, peak = measure([binary, "--tdr", "--report", tdr_big], os.devnull,
+                                runs=max(3, RUNS // 2))
+        rows.append(("--tdr --report, 1 000 000 points", f"{wall:.3f} s ({peak / MIB:.0f} MiB)",
+                     "-", ""))
+        wall, _, peak = measure([binary, "--tdr=bandpass", tdr_big], os.devnull,
+                                runs=max(3, RUNS // 2))
+        rows.append(("--tdr=bandpass, 1 000 000 points", f"{wall:.3f} s ({peak / MIB:.0f} MiB)",
+                     "-", ""))
+
         # Last, as it takes a while to write: memory only.
         generate(huge, 10_000_000)
         _, _, peak = measure([binary, "--to=5,8", huge], os.devnull, runs=1)
@@ -178,7 +223,8 @@ def main():
     for what, value, target, met in rows:
         print(f"{what:<{width}}  {value:<{value_width}}  {target}" +
               ("" if target == "-" else f" ({met})"))
-    print(f"medians of {RUNS} runs ({max(3, RUNS // 2)} for the charts); "
+    print(f"medians of {RUNS} runs ({max(3, RUNS // 2)} for the charts and the million-point "
+          "time domain); "
           f"{os.cpu_count()} cores")
 
 

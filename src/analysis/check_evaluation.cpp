@@ -1,6 +1,7 @@
 // The checks evaluated over a sweep in one pass.
 #include "analysis/check_evaluation.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -8,14 +9,35 @@
 
 namespace kelmora {
 
+namespace {
+
+// Points a batch of a sweep whose checks take whole-sweep figures.
+inline constexpr size_t POINTS_A_BATCH = 4096;
+
+}  // namespace
+
 CheckEvaluator::CheckEvaluator(const SweepForm& form, const FigureReferences& references,
                                std::vector<Check> checks)
     : form_(form),
       references_(references),
       checks_(std::move(checks)),
       progress_(checks_.size()),
+      previousSweepValues_(checks_.size(), NAN),
       firstHz_(NAN),
-      lastHz_(NAN) {}
+      lastHz_(NAN) {
+    bool wholeSweep = false;
+    size_t aperture = 0;
+    for (const Check& check : checks_) {
+        wholeSweep = wholeSweep || isWholeSweep(check.figure);
+        aperture = std::max(aperture, figureAperture(check.figure, references_));
+    }
+    if (wholeSweep) {
+        batches_.emplace(aperture, POINTS_A_BATCH,
+                         [this](std::span<const SweepPoint> points, size_t begin, size_t end) {
+                             takeBatch(points, begin, end);
+                         });
+    }
+}
 
 namespace {
 
@@ -48,8 +70,16 @@ void CheckEvaluator::consider(Progress& progress, const Check& check, double raw
     }
 }
 
-void CheckEvaluator::considerEdge(Progress& progress, const Check& check,
-                                  const SweepPoint& reflection, double edgeHz) {
+void CheckEvaluator::considerEdge(Progress& progress, size_t index, const SweepPoint& reflection,
+                                  double sweepValue, double edgeHz) {
+    const Check& check = checks_[index];
+    if (isWholeSweep(check.figure)) {
+        const double fraction =
+            (edgeHz - previous_.frequencyHz) / (reflection.frequencyHz - previous_.frequencyHz);
+        consider(progress, check, std::lerp(previousSweepValues_[index], sweepValue, fraction),
+                 edgeHz);
+        return;
+    }
     const double z0 = references_.named;
     const SweepPoint edge = interpolateReflection(previous_, reflection, edgeHz);
     consider(progress, check, figureValue(check.figure, reflectionForm(z0), edge, references_),
@@ -57,37 +87,69 @@ void CheckEvaluator::considerEdge(Progress& progress, const Check& check,
 }
 
 void CheckEvaluator::add(const SweepPoint& point) {
+    if (batches_) {
+        batches_->add(point);
+    } else {
+        take(point, {});
+    }
+}
+
+void CheckEvaluator::takeBatch(std::span<const SweepPoint> points, size_t begin, size_t end) {
+    const size_t count = end - begin;
+    batchValues_.assign(checks_.size() * count, NAN);
+    for (size_t i = 0; i < checks_.size(); ++i) {
+        const FigureRow& row = figureRow(checks_[i].figure);
+        if (row.sweepFormula == nullptr) continue;
+        row.sweepFormula(form_, points, begin, end, references_,
+                         std::span<double>(batchValues_).subspan(i * count, count));
+    }
+    std::vector<double> values(checks_.size());
+    for (size_t k = 0; k < count; ++k) {
+        for (size_t i = 0; i < checks_.size(); ++i) values[i] = batchValues_[i * count + k];
+        take(points[begin + k], values);
+    }
+}
+
+void CheckEvaluator::take(const SweepPoint& point, std::span<const double> sweepValues) {
     const double frequency = point.frequencyHz;
     const SweepPoint reflection = reflectionPoint(form_, point, references_.named);
     PointFigures figures(form_, point);
     for (size_t i = 0; i < checks_.size(); ++i) {
         const Check& check = checks_[i];
         Progress& progress = progress_[i];
+        const double sweepValue = sweepValues.empty() ? NAN : sweepValues[i];
         // An edge at this point's frequency is this point; one between the previous point and
         // this one is interpolated.
         const bool lowBetween =
             havePrevious_ && previous_.frequencyHz < check.lowHz && check.lowHz < frequency;
         if (!progress.lowReached && (frequency == check.lowHz || lowBetween)) {
-            if (lowBetween) considerEdge(progress, check, reflection, check.lowHz);
+            if (lowBetween) considerEdge(progress, i, reflection, sweepValue, check.lowHz);
             progress.lowReached = true;
         }
         if (check.lowHz <= frequency && frequency <= check.highHz) {
-            consider(progress, check, figures.value(check.figure, references_), frequency);
+            consider(
+                progress, check,
+                isWholeSweep(check.figure) ? sweepValue : figures.value(check.figure, references_),
+                frequency);
         }
         const bool highBetween =
             havePrevious_ && previous_.frequencyHz < check.highHz && check.highHz < frequency;
         if (!progress.highReached && (frequency == check.highHz || highBetween)) {
-            if (highBetween) considerEdge(progress, check, reflection, check.highHz);
+            if (highBetween) considerEdge(progress, i, reflection, sweepValue, check.highHz);
             progress.highReached = true;
         }
     }
     if (!havePrevious_) firstHz_ = frequency;
     lastHz_ = frequency;
     previous_ = reflection;
+    if (!sweepValues.empty()) {
+        previousSweepValues_.assign(sweepValues.begin(), sweepValues.end());
+    }
     havePrevious_ = true;
 }
 
 std::vector<CheckResult> CheckEvaluator::finish() {
+    if (batches_) batches_->finish();
     std::vector<CheckResult> results;
     for (const Progress& progress : progress_) {
         CheckResult result = progress.result;

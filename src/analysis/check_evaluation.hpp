@@ -2,12 +2,14 @@
 // and at the band's two edges (interpolated), compared with its limit.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "analysis/checks.hpp"
 #include "precise/figures.hpp"
 #include "precise/one_port.hpp"
+#include "precise/sweep_figures.hpp"
 
 namespace kelmora {
 
@@ -28,12 +30,16 @@ struct CheckResult {
 // check's worst value. Every point whose frequency lies in a check's band (edges included)
 // is evaluated in its own form; an edge between two points is evaluated at the point
 // interpolated there (linear in G against the named reference, as the interpolation gives
-// it). The figures are taken against `references`.
+// it). The figures are taken against `references`. A whole-sweep figure (gd) is taken at
+// each point once the aperture's points after it have come, in batches; at an edge between
+// two points it is interpolated linearly between their values.
 class CheckEvaluator {
 public:
     // Evaluates `checks` over a sweep of `form`, the figures against `references`.
     CheckEvaluator(const SweepForm& form, const FigureReferences& references,
                    std::vector<Check> checks);
+    CheckEvaluator(const CheckEvaluator&) = delete;
+    CheckEvaluator& operator=(const CheckEvaluator&) = delete;
 
     // Takes the next point of the sweep (frequencies non-decreasing).
     void add(const SweepPoint& point);
@@ -51,16 +57,25 @@ private:
     // Compares the figure's value `raw` at `frequencyHz` and keeps it when it is the worst so
     // far.
     void consider(Progress& progress, const Check& check, double raw, double frequencyHz);
-    // Compares the value at a band edge between the previous point and `reflection`.
-    void considerEdge(Progress& progress, const Check& check, const SweepPoint& reflection,
-                      double edgeHz);
+    // Compares the value at a band edge between the previous point and `reflection` (whose
+    // whole-sweep value, for such a check, is `sweepValue`).
+    void considerEdge(Progress& progress, size_t index, const SweepPoint& reflection,
+                      double sweepValue, double edgeHz);
+    // Takes a point with the values of the checks' whole-sweep figures there (one a check;
+    // those of per-point figures unused).
+    void take(const SweepPoint& point, std::span<const double> sweepValues);
+    // Takes the points [begin, end) of a batch of the sweep.
+    void takeBatch(std::span<const SweepPoint> points, size_t begin, size_t end);
 
     SweepForm form_;
     FigureReferences references_;
     std::vector<Check> checks_;
     std::vector<Progress> progress_;
+    std::optional<SweepBatches> batches_;  // for checks of whole-sweep figures
+    std::vector<double> batchValues_;
     bool havePrevious_ = false;
     SweepPoint previous_;  // as a reflection point against the named reference
+    std::vector<double> previousSweepValues_;
     double firstHz_;
     double lastHz_;
 };

@@ -43,11 +43,11 @@ SweepInterpolator::SweepInterpolator(const SweepForm& form, double z0,
         return fa < fb;
     });
     for (size_t i = 0; i < answers_.size(); ++i) {
-        answers_[i] = {false, reflectionForm(z0_), {requestedHz_[i], Complex()}};
+        answers_[i] = {false, reflectionForm(z0_), {requestedHz_[i], Complex()}, {}};
     }
 }
 
-void SweepInterpolator::add(const SweepPoint& point) {
+void SweepInterpolator::add(const SweepPoint& point, std::span<const double> values) {
     const SweepPoint reflection = reflectionPoint(form_, point, z0_);
     // Every request not above this point is answered now: by the point itself at its own
     // frequency, between the previous point and this one below it, or not at all below the
@@ -59,14 +59,22 @@ void SweepInterpolator::add(const SweepPoint& point) {
         if (frequency == point.frequencyHz) {
             answer.inside = true;
             answer.point = reflection;
+            answer.values.assign(values.begin(), values.end());
         } else if (havePrevious_) {
             answer.inside = true;
             answer.point = interpolateReflection(previous_, reflection, frequency);
+            const double fraction =
+                (frequency - previous_.frequencyHz) / (point.frequencyHz - previous_.frequencyHz);
+            answer.values.resize(values.size());
+            for (size_t i = 0; i < values.size(); ++i) {
+                answer.values[i] = std::lerp(previousValues_[i], values[i], fraction);
+            }
         }
     }
     if (!havePrevious_) firstHz_ = point.frequencyHz;
     lastHz_ = point.frequencyHz;
     previous_ = reflection;
+    previousValues_.assign(values.begin(), values.end());
     havePrevious_ = true;
 }
 

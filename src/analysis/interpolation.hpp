@@ -25,9 +25,10 @@ SweepPoint interpolateReflection(const SweepPoint& below, const SweepPoint& abov
 
 // The answer to one requested frequency.
 struct InterpolatedPoint {
-    bool inside = false;  // false when the frequency is outside the sweep (or NaN)
-    SweepForm form;       // the reflection form against the analysis reference
-    SweepPoint point;     // the frequency requested and G there; G is 0 when outside
+    bool inside = false;         // false when the frequency is outside the sweep (or NaN)
+    SweepForm form;              // the reflection form against the analysis reference
+    SweepPoint point;            // the frequency requested and G there; G is 0 when outside
+    std::vector<double> values;  // the values given beside the points, there (when inside)
 };
 
 // Answers a list of requested frequencies (any order, repeats allowed) in one pass over a
@@ -40,8 +41,9 @@ public:
     // Answers `requestedHz` over a sweep of `form`, in G against `z0` ohms.
     SweepInterpolator(const SweepForm& form, double z0, std::vector<double> requestedHz);
 
-    // Takes the next point of the sweep (frequencies non-decreasing).
-    void add(const SweepPoint& point);
+    // Takes the next point of the sweep (frequencies non-decreasing), with any values that go
+    // with it (as many for every point).
+    void add(const SweepPoint& point, std::span<const double> values = {});
 
     // Ends the sweep; returns the answers in the order requested.
     std::vector<InterpolatedPoint> finish();
@@ -59,6 +61,7 @@ private:
     std::vector<InterpolatedPoint> answers_;
     bool havePrevious_ = false;
     SweepPoint previous_;  // as a reflection point
+    std::vector<double> previousValues_;
     double firstHz_;
     double lastHz_;
 };

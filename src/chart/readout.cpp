@@ -123,10 +123,12 @@ std::vector<ReadoutBlock> sweepReadout(const ChartInput& input, std::span<const 
         ReadoutBlock block{markerHeading(input, marker)};
         const SweepForm& form = input.traces[marker.trace].form;
         for (Figure figure : figures) {
-            block.lines.push_back(
-                {std::string(VALUE_INDENT) + figureLabel(figure, references) + " " +
-                     figureReadout(figure, form, marker.point, references, READOUT_DIGITS),
-                 Ink{}});
+            const ChartTrace& trace = input.traces[marker.trace];
+            block.lines.push_back({std::string(VALUE_INDENT) + figureLabel(figure, references) +
+                                       " " +
+                                       figureReadout(figure, trace.form, trace.points, marker.point,
+                                                     references, READOUT_DIGITS),
+                                   Ink{}});
         }
         blocks.push_back(std::move(block));
     }

@@ -68,11 +68,9 @@ SweepData sweepData(const ChartInput& input) {
     for (const ChartTrace& trace : input.traces) {
         auto& traceValues = data.values.emplace_back();
         for (Figure figure : data.figures) {
-            std::vector<double>& values = traceValues.emplace_back();
-            values.reserve(trace.points.size());
-            for (const SweepPoint& point : trace.points) {
-                const double value = figureValue(figure, trace.form, point, options.references);
-                values.push_back(value);
+            std::vector<double>& values = traceValues.emplace_back(
+                figureValues(figure, trace.form, trace.points, options.references));
+            for (const double value : values) {
                 if (!std::isfinite(value)) ++data.missing;
             }
         }
@@ -99,8 +97,9 @@ SweepData sweepData(const ChartInput& input) {
 // The value of figure k at a marker.
 double markerValue(const ChartInput& input, const SweepData& data, const ChartMarker& marker,
                    size_t k) {
-    return figureValue(data.figures[k], input.traces[marker.trace].form, marker.point,
-                       input.options.references);
+    const ChartTrace& trace = input.traces[marker.trace];
+    return figureValueInSweep(data.figures[k], trace.form, trace.points, marker.point,
+                              input.options.references);
 }
 
 // The title of the figures on one axis: "R (ohm)", or "R, X (ohm)" when two share it.

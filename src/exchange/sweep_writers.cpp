@@ -1,5 +1,6 @@
 #include "exchange/sweep_writers.hpp"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cassert>
@@ -96,23 +97,19 @@ void putCsvHeader(LineSink& sink, const CsvLayout& layout) {
     sink.put(line);
 }
 
-void putCsvRow(LineSink& sink, const CsvLayout& layout, std::string_view file,
-               const SweepForm& form, const SweepPoint& point) {
-    RowText row;
-    row.shortest(frequencyInUnit(point.frequencyHz, layout.frequencyExponent));
-    // Every value first, then every text: the writing of one value does not wait on the
-    // computing of the next.
-    PointFigures figures(form, point);
-    std::array<double, MAX_SWEEP_COLUMNS> values;
-    const size_t count = layout.columns.size();
-    for (size_t i = 0; i < count; ++i) {
-        values[i] = figures.value(layout.columns[i].figure, layout.columns[i].references);
+size_t csvAperture(const CsvLayout& layout) {
+    size_t aperture = 0;
+    for (const SweepColumn& column : layout.columns) {
+        aperture = std::max(aperture, figureAperture(column.figure, column.references));
     }
-    for (size_t i = 0; i < count; ++i) {
-        row.separator(',');
-        row.significant(values[i], layout.digits);
-    }
-    if (!layout.fileColumn) {
+    return aperture;
+}
+
+namespace {
+
+// Puts `row`, after the file's name when the layout has a file column.
+void putRow(LineSink& sink, bool fileColumn, std::string_view file, const RowText& row) {
+    if (!fileColumn) {
         sink.put(row.view());
         return;
     }
@@ -121,6 +118,70 @@ void putCsvRow(LineSink& sink, const CsvLayout& layout, std::string_view file,
     line.push_back(',');
     line.append(row.view());
     sink.put(line);
+}
+
+}  // namespace
+
+void putCsvRow(LineSink& sink, const CsvLayout& layout, std::string_view file,
+               const SweepForm& form, const SweepPoint& point,
+               std::span<const double> sweepValues) {
+    RowText row;
+    row.shortest(frequencyInUnit(point.frequencyHz, layout.frequencyExponent));
+    // Every value first, then every text: the writing of one value does not wait on the
+    // computing of the next.
+    PointFigures figures(form, point);
+    std::array<double, MAX_SWEEP_COLUMNS> values;
+    const size_t count = layout.columns.size();
+    size_t sweepColumn = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const SweepColumn& column = layout.columns[i];
+        if (!sweepValues.empty() && isWholeSweep(column.figure)) {
+            values[i] = sweepValues[sweepColumn++];
+        } else {
+            values[i] = figures.value(column.figure, column.references);
+        }
+    }
+    for (size_t i = 0; i < count; ++i) {
+        row.separator(',');
+        row.significant(values[i], layout.digits);
+    }
+    putRow(sink, layout.fileColumn, file, row);
+}
+
+void putCsvRows(LineSink& sink, const CsvLayout& layout, std::string_view file,
+                const SweepForm& form, std::span<const SweepPoint> points, size_t begin,
+                size_t end) {
+    // The whole-sweep columns' values of the rows, column after column.
+    std::vector<double> sweepValues;
+    size_t sweepColumns = 0;
+    const size_t rows = end - begin;
+    for (const SweepColumn& column : layout.columns) {
+        if (!isWholeSweep(column.figure)) continue;
+        sweepValues.resize((sweepColumns + 1) * rows);
+        figureRow(column.figure)
+            .sweepFormula(form, points, begin, end, column.references,
+                          std::span<double>(sweepValues).subspan(sweepColumns * rows, rows));
+        ++sweepColumns;
+    }
+    if (sweepColumns == 0) {
+        for (size_t k = begin; k < end; ++k) putCsvRow(sink, layout, file, form, points[k]);
+        return;
+    }
+    std::array<double, MAX_SWEEP_COLUMNS> rowValues;
+    for (size_t k = begin; k < end; ++k) {
+        for (size_t c = 0; c < sweepColumns; ++c) rowValues[c] = sweepValues[c * rows + k - begin];
+        putCsvRow(sink, layout, file, form, points[k], {rowValues.data(), sweepColumns});
+    }
+}
+
+void putCsvValues(LineSink& sink, bool fileColumn, std::string_view file,
+                  std::span<const double> values, int digits) {
+    RowText row;
+    for (size_t i = 0; i < values.size() && i < MAX_SWEEP_COLUMNS + 2; ++i) {
+        if (i > 0) row.separator(',');
+        row.significant(values[i], digits);
+    }
+    putRow(sink, fileColumn, file, row);
 }
 
 void putTouchstoneHeader(LineSink& sink, std::string_view title, int frequencyExponent) {

@@ -4,6 +4,7 @@
 // through here.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,10 @@ struct CsvLayout {
 void addSweepColumns(std::vector<SweepColumn>& columns, const std::vector<Figure>& figures,
                      const FigureReferences& references, std::string_view prefix = "");
 
+// The points on each side of a row's point that its columns take: the widest aperture of its
+// whole-sweep figures, 0 when every column is of one point.
+size_t csvAperture(const CsvLayout& layout);
+
 // The name of the frequency column for a unit exponent: freq_Hz, freq_kHz, freq_MHz, freq_GHz.
 std::string frequencyColumnName(int exponent);
 
@@ -45,9 +50,23 @@ void putCsvHeader(LineSink& sink, const CsvLayout& layout);
 
 // One row: the input's name (quoted when it needs it), the frequency as the shortest text
 // that reads back as the same double in the column's unit, and each figure of the point with
-// layout.digits significant digits ("inf", "-inf", "nan" as such).
+// layout.digits significant digits ("inf", "-inf", "nan" as such). The whole-sweep columns
+// take their values from `sweepValues`, one for each of them in the order of the columns (or
+// NaN, the point being alone, when it is empty).
 void putCsvRow(LineSink& sink, const CsvLayout& layout, std::string_view file,
-               const SweepForm& form, const SweepPoint& point);
+               const SweepForm& form, const SweepPoint& point,
+               std::span<const double> sweepValues = {});
+
+// The rows of points[begin, end) of one sweep, their whole-sweep columns taken from the points
+// around them that `points` holds (one-sided where it ends).
+void putCsvRows(LineSink& sink, const CsvLayout& layout, std::string_view file,
+                const SweepForm& form, std::span<const SweepPoint> points, size_t begin,
+                size_t end);
+
+// One row of plain values, each with `digits` significant digits, after the name of `file`
+// (quoted when it needs it) when `fileColumn` is set.
+void putCsvValues(LineSink& sink, bool fileColumn, std::string_view file,
+                  std::span<const double> values, int digits);
 
 // A field as RFC 4180 wants it: quoted, its quotes doubled, when it holds a comma, a quote,
 // CR or LF.

@@ -4,7 +4,8 @@
 // after every row before the refused line), or to a new file that is put in place only when
 // every input was read whole. Rows at asked frequencies (--at) are interpolated in the same
 // pass; the sweep through a matching network (--solution) is the one conversion that reads
-// its input whole first.
+// its input whole first. The whole-sweep figures (gd) come from batches that overlap by
+// their aperture, in the pipeline and for the rows at asked frequencies alike.
 #include "filetools/converter.hpp"
 
 #include <span>
@@ -17,6 +18,7 @@
 #include "filetools/row_pipeline.hpp"
 #include "filetools/tool_inputs.hpp"
 #include "filetools/tool_sweeps.hpp"
+#include "precise/sweep_figures.hpp"
 #include "text/frequency_text.hpp"
 #include "text/text_words.hpp"
 #include "text/tool_texts.hpp"
@@ -28,9 +30,32 @@ namespace {
 // few enough that the batches in flight stay within a few megabytes.
 inline constexpr size_t ROWS_A_BATCH = 4096;
 
+// The points on each side of a point that the figures of --to take.
+size_t figuresAperture(const ToolOptions& options) {
+    if (endsWithIgnoringCase(options.output, ".s1p")) return 0;
+    size_t aperture = 0;
+    for (Figure figure : options.figures) {
+        aperture = std::max(aperture, figureAperture(figure, figureReferences(options)));
+    }
+    return aperture;
+}
+
+// Lines appended to a text, each ended by LF.
+class TextLines final : public LineSink {
+public:
+    explicit TextLines(std::string& text) : text_(text) {}
+    void put(std::string_view line) override {
+        text_.append(line);
+        text_.push_back('\n');
+    }
+
+private:
+    std::string& text_;
+};
+
 // Writes the rows of a run: CSV, whose columns the first sweep decides, or Touchstone. Every
-// row goes through the pipeline, written on every core in the order given, whichever sweep
-// and however many inputs it comes from.
+// row of a sweep's points goes through the pipeline, written on every core in the order
+// given, whichever sweep and however many inputs it comes from.
 class RowWriter {
 public:
     RowWriter(const ToolOptions& options, ToolOutput& output)
@@ -38,9 +63,10 @@ public:
           output_(output),
           touchstone_(endsWithIgnoringCase(options.output, ".s1p")),
           pipeline_([this](size_t sweep, const SweepForm& form, std::span<const SweepPoint> points,
-                           std::string& text) { rows(sweep, form, points, text); },
+                           size_t begin, size_t end,
+                           std::string& text) { rows(sweep, form, points, begin, end, text); },
                     [this](std::string_view text) { output_.putText(text); }, options.rowWorkers,
-                    ROWS_A_BATCH) {}
+                    ROWS_A_BATCH, figuresAperture(options)) {}
 
     // Before the first row of a sweep: the header, for the first sweep only.
     void begin(const SweepInfo& info) {
@@ -79,34 +105,49 @@ public:
         pipeline_.add(sweep, form, point);
     }
 
+    // The rows of interpolated points of sweep `sweep`, each with the values of the
+    // whole-sweep columns at its frequency (wholeSweepColumns), after every row before them.
+    void interpolatedRows(size_t sweep, std::span<const InterpolatedPoint> answers) {
+        pipeline_.flush();
+        std::string text;
+        TextLines lines(text);
+        for (const InterpolatedPoint& answer : answers) {
+            if (touchstone_) {
+                putTouchstonePoint(lines, layout_.frequencyExponent, options_.digits, answer.form,
+                                   answer.point);
+            } else {
+                putCsvRow(lines, layout_, sweepName(options_, sweep), answer.form, answer.point,
+                          answer.values);
+            }
+        }
+        output_.putText(text);
+    }
+
+    // The whole-sweep columns of the rows, in order.
+    std::vector<SweepColumn> wholeSweepColumns() const {
+        std::vector<SweepColumn> columns;
+        for (const SweepColumn& column : layout_.columns) {
+            if (isWholeSweep(column.figure)) columns.push_back(column);
+        }
+        return columns;
+    }
+
     // Puts out every row given so far.
     void flush() { pipeline_.flush(); }
 
 private:
-    // Lines appended to a text, each ended by LF.
-    class TextLines final : public LineSink {
-    public:
-        explicit TextLines(std::string& text) : text_(text) {}
-        void put(std::string_view line) override {
-            text_.append(line);
-            text_.push_back('\n');
-        }
-
-    private:
-        std::string& text_;
-    };
-
-    // The rows of `points` into `text`; only reads the writer, so several threads may.
-    void rows(size_t sweep, const SweepForm& form, std::span<const SweepPoint> points,
-              std::string& text) const {
+    // The rows of points[begin, end) into `text`; only reads the writer, so several threads
+    // may.
+    void rows(size_t sweep, const SweepForm& form, std::span<const SweepPoint> points, size_t begin,
+              size_t end, std::string& text) const {
         TextLines lines(text);
         const std::string name = sweepName(options_, sweep);
-        for (const SweepPoint& point : points) {
-            if (touchstone_) {
-                putTouchstonePoint(lines, layout_.frequencyExponent, options_.digits, form, point);
-            } else {
-                putCsvRow(lines, layout_, name, form, point);
-            }
+        if (!touchstone_) {
+            putCsvRows(lines, layout_, name, form, points, begin, end);
+            return;
+        }
+        for (size_t k = begin; k < end; ++k) {
+            putTouchstonePoint(lines, layout_.frequencyExponent, options_.digits, form, points[k]);
         }
     }
 
@@ -118,14 +159,30 @@ private:
     RowPipeline pipeline_;
 };
 
-// The rows at the asked frequencies of a sweep given point by point. Returns false, with the
-// message, when one lies outside the sweep.
+// The rows at the asked frequencies of a sweep given point by point: the sweep interpolated
+// there, and the whole-sweep columns' values interpolated between those of the points around
+// (which come once the aperture after them has come). Returns false, with the message, when
+// one lies outside the sweep.
 class RowsAtFrequencies {
 public:
-    RowsAtFrequencies(const ToolOptions& options, const SweepForm& form)
-        : interpolator_(form, analysisReference(options), options.at) {}
-    void add(const SweepPoint& point) { interpolator_.add(point); }
+    RowsAtFrequencies(const ToolOptions& options, const SweepForm& form,
+                      std::vector<SweepColumn> wholeSweepColumns)
+        : form_(form),
+          columns_(std::move(wholeSweepColumns)),
+          interpolator_(form, analysisReference(options), options.at),
+          batches_(columnsAperture(columns_), ROWS_A_BATCH,
+                   [this](std::span<const SweepPoint> points, size_t begin, size_t end) {
+                       take(points, begin, end);
+                   }) {}
+    void add(const SweepPoint& point) {
+        if (columns_.empty()) {
+            interpolator_.add(point);
+        } else {
+            batches_.add(point);
+        }
+    }
     bool write(RowWriter& writer, size_t sweep, std::string_view name, std::ostream& err) {
+        batches_.finish();
         const double first = interpolator_.firstHz();
         const double last = interpolator_.lastHz();
         const std::vector<InterpolatedPoint> answers = interpolator_.finish();
@@ -138,14 +195,39 @@ public:
                 return false;
             }
         }
-        for (const InterpolatedPoint& answer : answers) {
-            writer.row(sweep, answer.form, answer.point);
-        }
+        writer.interpolatedRows(sweep, answers);
         return true;
     }
 
 private:
+    static size_t columnsAperture(const std::vector<SweepColumn>& columns) {
+        size_t aperture = 0;
+        for (const SweepColumn& column : columns) {
+            aperture = std::max(aperture, figureAperture(column.figure, column.references));
+        }
+        return aperture;
+    }
+    // A batch of the sweep's points: each with its whole-sweep values, to the interpolator.
+    void take(std::span<const SweepPoint> points, size_t begin, size_t end) {
+        const size_t count = end - begin;
+        values_.resize(columns_.size() * count);
+        for (size_t c = 0; c < columns_.size(); ++c) {
+            figureRow(columns_[c].figure)
+                .sweepFormula(form_, points, begin, end, columns_[c].references,
+                              std::span<double>(values_).subspan(c * count, count));
+        }
+        std::vector<double> row(columns_.size());
+        for (size_t k = 0; k < count; ++k) {
+            for (size_t c = 0; c < columns_.size(); ++c) row[c] = values_[c * count + k];
+            interpolator_.add(points[begin + k], row);
+        }
+    }
+
+    SweepForm form_;
+    std::vector<SweepColumn> columns_;
     SweepInterpolator interpolator_;
+    SweepBatches batches_;
+    std::vector<double> values_;
 };
 
 // One sweep read point by point: every point a row, or the rows at --at. A refusal of the
@@ -161,7 +243,9 @@ bool convertStreaming(const ToolOptions& options, const ToolStreams& streams, si
             streams.err << said.view();
             said.str("");
             writer.begin(info);
-            if (!options.at.empty()) atFrequencies.emplace(options, info.form);
+            if (!options.at.empty()) {
+                atFrequencies.emplace(options, info.form, writer.wholeSweepColumns());
+            }
         },
         [&](const SweepInfo& info, const SweepPoint& point) {
             if (atFrequencies) {
@@ -206,7 +290,9 @@ bool convertThroughSolution(const ToolOptions& options, const ToolStreams& strea
     through.inputNotation = Notation::ResistanceReactance;
     writer.begin(through);
     std::optional<RowsAtFrequencies> atFrequencies;
-    if (!options.at.empty()) atFrequencies.emplace(options, through.form);
+    if (!options.at.empty()) {
+        atFrequencies.emplace(options, through.form, writer.wholeSweepColumns());
+    }
     for (const SweepPoint& point : sweep.points) {
         const SweepPoint seen =
             pointThroughSolution(solution, sweep.info.form, point, options.parts);
@@ -239,18 +325,7 @@ int runConversion(const ToolOptions& options, const ToolStreams& streams) {
         }
     }
     writer.flush();
-    if (const int error = output.finish(); error != 0) {
-        if (output.toStandardOutput()) {
-            const int reason = streams.output != nullptr && streams.output->error() != 0
-                                   ? streams.output->error()
-                                   : error;
-            reportSystemError(streams.err, TOOL_STANDARD_OUTPUT_NAME, reason);
-        } else {
-            reportSystemError(streams.err, options.output, error);
-        }
-        return TOOL_REFUSED;
-    }
-    return TOOL_DONE;
+    return finishToolOutput(output, streams, options.output);
 }
 
 }  // namespace kelmora

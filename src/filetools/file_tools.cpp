@@ -3,6 +3,7 @@
 #include "filetools/chart_tool.hpp"
 #include "filetools/converter.hpp"
 #include "filetools/report_tool.hpp"
+#include "filetools/time_domain_tool.hpp"
 
 namespace kelmora {
 
@@ -14,6 +15,8 @@ int runFileTools(const ToolOptions& options, const ToolStreams& streams) {
             return runMatch(options, streams);
         case ToolAction::Chart:
             return runChart(options, streams);
+        case ToolAction::TimeDomain:
+            return runTimeDomain(options, streams);
         case ToolAction::Convert:
             break;
     }

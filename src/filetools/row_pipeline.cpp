@@ -5,15 +5,17 @@
 
 namespace kelmora {
 
-RowPipeline::RowPipeline(Format format, Put put, unsigned workers, size_t batchPoints)
+RowPipeline::RowPipeline(Format format, Put put, unsigned workers, size_t batchPoints,
+                         size_t aperture)
     : format_(std::move(format)),
       put_(std::move(put)),
       workerCount_(workers),
       batchPoints_(std::max<size_t>(batchPoints, 1)),
+      aperture_(aperture),
       // Two batches a thread keep every thread busy while this one puts texts out; one more
       // is being filled.
       slots_(workers == 0 ? 1 : 2 * (size_t(workers) + 1) + 1) {
-    slots_.front().points.reserve(batchPoints_);
+    slots_.front().points.reserve(batchPoints_ + 2 * aperture_);
 }
 
 RowPipeline::~RowPipeline() {
@@ -29,42 +31,61 @@ void RowPipeline::add(size_t sweep, const SweepForm& form, const SweepPoint& poi
     Batch* filling = &slot(inFlight_);
     if (!filling->points.empty() && (filling->sweep != sweep || filling->form.form != form.form ||
                                      filling->form.reference != form.reference)) {
-        submit();
+        submit(true);
         filling = &slot(inFlight_);
     }
     if (filling->points.empty()) {
         filling->sweep = sweep;
         filling->form = form;
-        filling->points.reserve(batchPoints_);
+        filling->begin = 0;
+        filling->points.reserve(batchPoints_ + 2 * aperture_);
     }
     filling->points.push_back(point);
     ++pointsGiven_;
-    if (filling->points.size() >= batchPoints_) submit();
+    if (filling->points.size() >= filling->begin + batchPoints_ + aperture_) submit(false);
 }
 
 void RowPipeline::flush() {
-    submit();
+    submit(true);
     drain(true);
 }
 
-void RowPipeline::submit() {
+void RowPipeline::submit(bool ended) {
     Batch& filling = slot(inFlight_);
-    if (filling.points.empty()) return;
+    if (filling.points.size() <= filling.begin) {
+        filling.points.clear();  // nothing of its own
+        return;
+    }
+    filling.end = ended ? filling.points.size() : filling.points.size() - aperture_;
+    carry_.clear();
+    if (!ended && aperture_ > 0) {
+        // The aperture before the next batch's first point, and the points after it so far.
+        const size_t keep = std::min(filling.points.size(), 2 * aperture_);
+        carry_.assign(filling.points.end() - ptrdiff_t(keep), filling.points.end());
+    }
+    const size_t sweep = filling.sweep;
+    const SweepForm form = filling.form;
     if (workers_.empty() && (workerCount_ == 0 || pointsGiven_ < batchPoints_)) {
         // Everything before it is out already: no worker has had a batch.
         formatBatch(filling);
         put_(filling.text);
         filling.points.clear();
-        return;
+    } else {
+        startWorkers();
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            filling.state = State::Waiting;
+            ++inFlight_;
+        }
+        waiting_.notify_one();
+        drain(false);
     }
-    startWorkers();
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        filling.state = State::Waiting;
-        ++inFlight_;
-    }
-    waiting_.notify_one();
-    drain(false);
+    if (carry_.empty()) return;
+    Batch& next = slot(inFlight_);
+    next.sweep = sweep;
+    next.form = form;
+    next.points.assign(carry_.begin(), carry_.end());
+    next.begin = carry_.size() - aperture_;
 }
 
 void RowPipeline::startWorkers() {
@@ -85,7 +106,7 @@ RowPipeline::Batch* RowPipeline::takeWaiting() {
 
 void RowPipeline::formatBatch(Batch& batch) const {
     batch.text.clear();
-    format_(batch.sweep, batch.form, batch.points, batch.text);
+    format_(batch.sweep, batch.form, batch.points, batch.begin, batch.end, batch.text);
 }
 
 void RowPipeline::work() {

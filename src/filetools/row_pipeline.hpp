@@ -2,7 +2,9 @@
 // thread reads the points and gathers them in batches; each batch is turned into text by
 // whichever thread is free (a worker, or this one when every batch is in flight); the texts
 // go out in the order of the points. The batches are few and reused, so the memory stays the
-// same however long the sweep.
+// same however long the sweep. For the whole-sweep figures the batches of a sweep overlap by
+// an aperture: each carries the aperture's points before and after its own (fewer at the
+// sweep's ends), and writes the rows of its own points only.
 #pragma once
 
 #include <condition_variable>
@@ -21,25 +23,28 @@ namespace kelmora {
 
 class RowPipeline {
 public:
-    // Writes the rows of `points` (all of the sweep numbered `sweep`, of `form`) into `text`,
-    // each ended by LF. Called on several threads at once: it must only read what it shares.
-    using Format = std::function<void(size_t sweep, const SweepForm& form,
-                                      std::span<const SweepPoint> points, std::string& text)>;
+    // Writes the rows of points[begin, end) (all of the sweep numbered `sweep`, of `form`;
+    // `points` holds the aperture's points on either side of them that the sweep has) into
+    // `text`, each ended by LF. Called on several threads at once: it must only read what it
+    // shares.
+    using Format =
+        std::function<void(size_t sweep, const SweepForm& form, std::span<const SweepPoint> points,
+                           size_t begin, size_t end, std::string& text)>;
     // Takes the text of the batches, in order, on the thread that gives the points.
     using Put = std::function<void(std::string_view text)>;
 
     // `workers` threads besides this one (started once a batch's worth of points has come, so
     // that a short run starts none; none writes every batch on this thread); `batchPoints`
-    // points a batch.
-    RowPipeline(Format format, Put put, unsigned workers, size_t batchPoints);
+    // points a batch; `aperture` points of a sweep on either side of a batch's own.
+    RowPipeline(Format format, Put put, unsigned workers, size_t batchPoints, size_t aperture = 0);
     RowPipeline(const RowPipeline&) = delete;
     RowPipeline& operator=(const RowPipeline&) = delete;
     ~RowPipeline();
 
     // One point of the sweep numbered `sweep`, of `form`. A point of another sweep or form
-    // than the batch's starts a new batch.
+    // than the batch's starts a new batch: the sweep before has ended.
     void add(size_t sweep, const SweepForm& form, const SweepPoint& point);
-    // Puts out the rows of every point given so far.
+    // Puts out the rows of every point given so far; the sweep of the last of them has ended.
     void flush();
 
 private:
@@ -48,14 +53,17 @@ private:
         size_t sweep = 0;
         SweepForm form;
         std::vector<SweepPoint> points;
+        size_t begin = 0;  // the batch's own points, [begin, end) of `points`
+        size_t end = 0;
         std::string text;
         State state = State::Filling;
     };
 
     Batch& slot(size_t k) { return slots_[(head_ + k) % slots_.size()]; }
     // Gives the batch being filled to the threads; while the points given are fewer than a
-    // batch's, it is written at once on this thread.
-    void submit();
+    // batch's, it is written at once on this thread. Unless its sweep has `ended`, its last
+    // points wait for the aperture after them: they begin the next batch.
+    void submit(bool ended);
     void startWorkers();
     void work();
     // Under the lock: takes the oldest waiting batch, or returns nullptr.
@@ -69,7 +77,9 @@ private:
     Put put_;
     unsigned workerCount_;
     size_t batchPoints_;
+    size_t aperture_;
     size_t pointsGiven_ = 0;
+    std::vector<SweepPoint> carry_;  // the points the next batch of a sweep begins with
     std::vector<Batch> slots_;
     size_t head_ = 0;      // the oldest batch in flight
     size_t inFlight_ = 0;  // batches given out and not yet put out

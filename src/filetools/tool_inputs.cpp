@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+#include "text/tool_texts.hpp"
+
 namespace kelmora {
 
 ToolInput::~ToolInput() {
@@ -60,6 +62,20 @@ int ToolOutput::finish() {
     if (file_.open()) return file_.commit();
     out_.flush();
     return out_ && !failed_ ? 0 : EIO;
+}
+
+int finishToolOutput(ToolOutput& output, const ToolStreams& streams, std::string_view name) {
+    const int error = output.finish();
+    if (error == 0) return TOOL_DONE;
+    if (output.toStandardOutput()) {
+        const int reason = streams.output != nullptr && streams.output->error() != 0
+                               ? streams.output->error()
+                               : error;
+        reportSystemError(streams.err, TOOL_STANDARD_OUTPUT_NAME, reason);
+    } else {
+        reportSystemError(streams.err, name, error);
+    }
+    return TOOL_REFUSED;
 }
 
 }  // namespace kelmora

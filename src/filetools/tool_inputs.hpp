@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "filetools/tool_run.hpp"
 #include "platform/file_access.hpp"
 #include "text/block_lines.hpp"
 #include "text/line_sink.hpp"
@@ -57,5 +58,10 @@ private:
     NewFile file_;
     bool failed_ = false;  // standard output took fewer bytes than it was given
 };
+
+// Finishes `output` (opened for `name`, "" or "-" for standard output). Returns TOOL_DONE, or
+// TOOL_REFUSED after saying on standard error why the output could not be written (for
+// standard output, the system's reason its buffer met).
+int finishToolOutput(ToolOutput& output, const ToolStreams& streams, std::string_view name);
 
 }  // namespace kelmora

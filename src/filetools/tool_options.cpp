@@ -234,6 +234,59 @@ std::string takeImpedance(std::string_view text, ToolOptions& options) {
     return "";
 }
 
+std::string takeAperture(std::string_view text, ToolOptions& options) {
+    static constexpr size_t MAX_APERTURE = 10000;
+    if (!wholeNumber(text, options.aperture) || options.aperture < 1 ||
+        options.aperture > MAX_APERTURE) {
+        return std::string(TOOL_BAD_APERTURE);
+    }
+    return "";
+}
+
+std::string takeTimeDomain(std::string_view text, ToolOptions& options) {
+    if (text.empty() || equalsIgnoringCase(text, "lowpass")) {
+        options.timeDomain = TimeDomainMode::LowPass;
+    } else if (equalsIgnoringCase(text, "bandpass")) {
+        options.timeDomain = TimeDomainMode::BandPass;
+    } else {
+        return std::string(TOOL_BAD_TIME_DOMAIN);
+    }
+    return "";
+}
+
+std::string takeVelocityFactor(std::string_view text, ToolOptions& options) {
+    double factor = 0.0;
+    if (!wholeNumber(text, factor) || !(factor > 0.0 && factor <= 1.0)) {
+        return std::string(TOOL_BAD_VELOCITY_FACTOR);
+    }
+    options.velocityFactor = factor;
+    return "";
+}
+
+std::string takeWindow(std::string_view text, ToolOptions& options) {
+    const std::optional<SpectralWindow> window = parseWindow(text);
+    if (!window) return std::string(TOOL_BAD_WINDOW);
+    options.window = *window;
+    return "";
+}
+
+std::string takePad(std::string_view text, ToolOptions& options) {
+    if (!wholeNumber(text, options.pad) || options.pad < MIN_RECORD_PAD ||
+        options.pad > MAX_RECORD_PAD) {
+        return std::string(TOOL_BAD_PAD);
+    }
+    return "";
+}
+
+std::string takeDc(std::string_view text, ToolOptions& options) {
+    double reflection = 0.0;
+    if (!wholeNumber(text, reflection) || !(reflection >= -1.0 && reflection <= 1.0)) {
+        return std::string(TOOL_BAD_DC);
+    }
+    options.dc = reflection;
+    return "";
+}
+
 std::string takePointFrequency(std::string_view text, ToolOptions& options) {
     double hertz = 0.0;
     if (std::string bad = takeFrequency("--freq", text, hertz); !bad.empty()) return bad;
@@ -252,15 +305,22 @@ inline constexpr ToolOptionRow TOOL_OPTIONS[] = {
      "the columns, in order, after the frequency and input pair", takeFigures},
     {"--at", "F[,F...]", false, USE_CONVERT | USE_THROUGH_MATCH | USE_CHARTS, Convert,
      "rows at these frequencies only, interpolated in S11", takeAt},
-    {"--digits", "N", false, USE_CONVERT | USE_THROUGH_MATCH, Convert,
+    {"--digits", "N", false, USE_CONVERT | USE_THROUGH_MATCH | USE_TIME_ROWS, Convert,
      "significant digits of the values (1-17, default 10)", takeDigits},
     {"--freq-unit", "UNIT", false, USE_CONVERT | USE_THROUGH_MATCH, Convert,
      "the frequency column in Hz, kHz, MHz or GHz (default: the\nfile's own unit)",
      takeFrequencyUnit},
     {"--solution", "K", false, USE_CONVERT | USE_THROUGH_MATCH, Convert,
      "with --match=F: the sweep as seen through solution K", takeSolution},
-    {"--report", "", true, USE_REPORT, Analysis,
-     "points, range, lowest VSWR, resonances, VSWR bands", takeReport},
+    {"--aperture", "N", false, USE_CONVERT | USE_THROUGH_MATCH | USE_CHECK | USE_SWEEP_CHART,
+     Convert,
+     "the points on each side of a point that gd takes (1-10000,\ndefault 1; fewer at "
+     "the sweep's ends)",
+     takeAperture},
+    {"--report", "", true, USE_REPORT | USE_TIME_REPORT, Analysis,
+     "points, range, lowest VSWR, resonances, VSWR bands; with\n--tdr the impedance steps and "
+     "the far end",
+     takeReport},
     {"--vswr", "L[,L...]", false, USE_REPORT | USE_CHECK | USE_CHARTS, Analysis,
      "the bands' VSWR limits (default 2,1.5)", takeVswrLimits},
     {"--x-tol", "OHMS", false, USE_REPORT | USE_CHARTS, Analysis,
@@ -278,8 +338,8 @@ inline constexpr ToolOptionRow TOOL_OPTIONS[] = {
      "the VSWR, the bands and --solution's sweep with the\nnearest parts (default) or ideal: "
      "the exact values",
      takeParts},
-    {"--json", "", true, USE_REPORT | USE_MATCH, Analysis, "the report or the match as JSON",
-     takeJson},
+    {"--json", "", true, USE_REPORT | USE_MATCH | USE_TIME_REPORT, Analysis,
+     "the report or the match as JSON", takeJson},
     {"--plot", "CHART", false, USE_CHARTS, Chart,
      "smith: the Smith chart; or one or two FIGURES against\nfrequency (--plot=vswr, "
      "--plot=5 for R and X)",
@@ -292,13 +352,28 @@ inline constexpr ToolOptionRow TOOL_OPTIONS[] = {
      takeAdmittance},
     {"--color", "WHEN", false, USE_TERMINAL_CHART, Chart,
      "colour in the terminal: auto (default), always, never;\nNO_COLOR turns auto off", takeColour},
-    {"--output", "FILE", false, USE_CONVERT | USE_THROUGH_MATCH | USE_CHARTS, Every,
+    {"--tdr", "[=MODE]", false, USE_TIME_DOMAIN | USE_LOW_PASS, TimeDomain,
+     "the impedance along a cable from a sweep whose first\nfrequency is its step: time_ns, "
+     "distance_m, rho, Z_ohm,\nimpulse; --tdr=bandpass: impulse_mag of any uniform sweep",
+     takeTimeDomain},
+    {"--vf", "V", false, USE_TIME_DOMAIN, TimeDomain,
+     "the cable's velocity factor, for distance_m (default 0.66)", takeVelocityFactor},
+    {"--window", "W", false, USE_TIME_DOMAIN, TimeDomain,
+     "the window over the band: rect, hann, hamming or\nkaiser[:BETA] (default kaiser:6)",
+     takeWindow},
+    {"--pad", "N", false, USE_TIME_DOMAIN, TimeDomain,
+     "time samples per sweep point, at least (4-64, default 4)", takePad},
+    {"--dc", "G", false, USE_LOW_PASS, TimeDomain,
+     "the reflection at 0 Hz, -1 to 1 (default: the line through\nthe two lowest points, "
+     "extended)",
+     takeDc},
+    {"--output", "FILE", false, USE_CONVERT | USE_THROUGH_MATCH | USE_CHARTS | USE_TIME_ROWS, Every,
      "a new file (never over an existing one): CSV, or\nTouchstone for NAME.s1p; a chart as "
      "NAME.png, NAME.svg\nor NAME.pdf; - is standard output",
      takeOutput},
-    {"--zo", "OHMS", false, USE_READING | USE_THROUGH_MATCH | USE_CHARTS, Every,
-     "the reference of code 10 (which needs it), rl, ml, vswr,\nthe report, the checks, the "
-     "match and the Smith chart\n(50 when not given)",
+    {"--zo", "OHMS", false, USE_READING | USE_THROUGH_MATCH | USE_CHARTS | USE_TIME_DOMAIN, Every,
+     "the reference of code 10 (which needs it), rl, ml, vswr,\ngd, the report, the checks, the "
+     "match, the Smith chart\nand --tdr (50 when not given)",
      takeReference},
     {"--port", "1|2", false, USE_ANY, Every,
      "the port of a two-port file (the other port terminated)", takePort},
@@ -328,6 +403,8 @@ bool given(const ToolOptions& options, std::string_view name) {
 
 // The words that name the run an option does nothing in, as a message says them.
 std::string_view runWords(ToolUses run, ToolUses option) {
+    if (run & USE_TIME_REPORT) return "--tdr --report";
+    if (run & USE_TIME_ROWS) return run & USE_LOW_PASS ? "the rows of --tdr" : "--tdr=bandpass";
     if (run & USE_CHARTS) {
         if (option & (USE_CHART_FILE | USE_TERMINAL_CHART)) {
             return run & USE_CHART_FILE ? "a chart file" : "a chart in the terminal";
@@ -356,12 +433,30 @@ bool needsOtherReference(Figure figure) {
     return figureRow(figure).reference == FigureReference::Other;
 }
 
+// Whether a whole-sweep figure (gd) is asked for: in the rows, the checks or the chart.
+bool asksWholeSweepFigure(const ToolOptions& options) {
+    for (Figure figure : options.figures) {
+        if (isWholeSweep(figure)) return true;
+    }
+    for (const Check& check : options.checks) {
+        if (isWholeSweep(check.figure)) return true;
+    }
+    for (Figure figure : options.plotFigures) {
+        if (isWholeSweep(figure)) return true;
+    }
+    return false;
+}
+
 // The usage lines of one option: its name and value, then its help, the help's later lines
 // under its first.
 std::string optionUsage(const ToolOptionRow& row) {
     static constexpr size_t HELP_COLUMN = 21;
     std::string lead = "  " + std::string(row.name);
-    if (!row.valueName.empty()) lead += "=" + std::string(row.valueName);
+    if (row.valueName.starts_with('[')) {
+        lead += std::string(row.valueName);
+    } else if (!row.valueName.empty()) {
+        lead += "=" + std::string(row.valueName);
+    }
     std::string text = lead;
     if (lead.size() + 2 > HELP_COLUMN) {
         text += "\n";
@@ -396,6 +491,7 @@ std::string takeToolOption(std::string_view argument, ToolOptions& options) {
 }
 
 ToolAction toolAction(const ToolOptions& options) {
+    if (options.timeDomain) return ToolAction::TimeDomain;
     if (options.plot) return ToolAction::Chart;
     if (options.match && !options.solution) return ToolAction::Match;
     if (options.report || !options.checks.empty()) return ToolAction::Report;
@@ -411,6 +507,12 @@ ToolUses toolUses(const ToolOptions& options) {
             return USE_MATCH;
         case ToolAction::Report:
             return (options.report ? USE_REPORT : 0) | (options.checks.empty() ? 0 : USE_CHECK);
+        case ToolAction::TimeDomain: {
+            // Band-pass gives no impedance: its runs write rows alone.
+            const bool lowPass = *options.timeDomain == TimeDomainMode::LowPass;
+            if (lowPass && options.report) return USE_TIME_REPORT | USE_LOW_PASS;
+            return USE_TIME_ROWS | (lowPass ? USE_LOW_PASS : 0);
+        }
         case ToolAction::Convert:
             break;
     }
@@ -427,7 +529,7 @@ double reactanceTolerance(const ToolOptions& options) {
 }
 
 FigureReferences figureReferences(const ToolOptions& options) {
-    return {options.zo.value_or(0.0), analysisReference(options)};
+    return {options.zo.value_or(0.0), analysisReference(options), options.aperture};
 }
 
 bool chartToFile(const ToolOptions& options) {
@@ -452,6 +554,10 @@ std::string checkToolOptions(const ToolOptions& options) {
     for (const std::string& input : options.inputs) standardInputs += input == "-" ? 1 : 0;
     if (standardInputs > 1) return std::string(TOOL_STANDARD_INPUT_TWICE);
     const bool touchstoneOutput = endsWithIgnoringCase(options.output, ".s1p");
+    if (given(options, "--aperture") && !asksWholeSweepFigure(options)) {
+        return std::string(TOOL_UNUSED_APERTURE);
+    }
+    if ((run & USE_TIME_ROWS) && touchstoneOutput) return std::string(TOOL_TIME_DOMAIN_CSV);
     if (run & USE_CONVERT) {
         if (options.solution && !options.match) return std::string(TOOL_SOLUTION_NEEDS_MATCH);
         if (!options.figuresGiven && !touchstoneOutput) return std::string(TOOL_NOTHING_TO_DO);
@@ -496,6 +602,7 @@ std::string toolUsage() {
         {Convert, USAGE_CONVERT_HEADING, USAGE_CONVERT_EXAMPLES},
         {Analysis, USAGE_ANALYSIS_HEADING, USAGE_ANALYSIS_EXAMPLES},
         {Chart, USAGE_CHART_HEADING, USAGE_CHART_EXAMPLES},
+        {TimeDomain, USAGE_TIME_HEADING, USAGE_TIME_EXAMPLES},
         {Every, USAGE_EVERY_HEADING, USAGE_EVERY_EXAMPLES},
     };
     static constexpr size_t USAGE_WIDTH = 80;

@@ -18,6 +18,7 @@
 #include "analysis/checks.hpp"
 #include "analysis/e_series.hpp"
 #include "analysis/matching.hpp"
+#include "analysis/time_domain.hpp"
 #include "precise/figures.hpp"
 
 namespace kelmora {
@@ -28,6 +29,8 @@ enum class ToolAction : uint8_t {
     Report,   // --report and --check
     Match,    // --match
     Chart,    // --plot
+
+    TimeDomain,  // --tdr: the step and impulse responses of a sweep
 };
 
 // How a terminal chart is coloured.
@@ -66,6 +69,16 @@ struct ToolOptions {
     // Threads that write rows while the input is read: one for each core but the reader's.
     // No option sets it; a test may.
     unsigned rowWorkers = std::max(std::thread::hardware_concurrency(), 1u) - 1;
+
+    // Group delay.
+    size_t aperture = 1;  // --aperture=N: the points on each side of a point that gd takes
+
+    // The time domain.
+    std::optional<TimeDomainMode> timeDomain;         // --tdr[=lowpass|bandpass]
+    double velocityFactor = DEFAULT_VELOCITY_FACTOR;  // --vf=V
+    SpectralWindow window;                            // --window=W
+    size_t pad = DEFAULT_RECORD_PAD;                  // --pad=N
+    std::optional<double> dc;                         // --dc=G
 };
 
 // The kinds of run an option can do something in, as bits; a run is one or more of them.
@@ -79,8 +92,12 @@ inline constexpr ToolUses USE_SMITH_CHART = 1u << 5;     // --plot=smith
 inline constexpr ToolUses USE_SWEEP_CHART = 1u << 6;     // --plot=FIGURES
 inline constexpr ToolUses USE_CHART_FILE = 1u << 7;      // a chart written to a file
 inline constexpr ToolUses USE_TERMINAL_CHART = 1u << 8;  // a chart drawn in the terminal
+inline constexpr ToolUses USE_TIME_ROWS = 1u << 9;       // the rows of --tdr
+inline constexpr ToolUses USE_TIME_REPORT = 1u << 10;    // --tdr --report
+inline constexpr ToolUses USE_LOW_PASS = 1u << 11;       // --tdr in low-pass, rows or report
 inline constexpr ToolUses USE_CHARTS = USE_SMITH_CHART | USE_SWEEP_CHART;
 inline constexpr ToolUses USE_READING = USE_CONVERT | USE_REPORT | USE_CHECK | USE_MATCH;
+inline constexpr ToolUses USE_TIME_DOMAIN = USE_TIME_ROWS | USE_TIME_REPORT;
 inline constexpr ToolUses USE_ANY = ~ToolUses(0);
 
 // Where the usage lists an option.
@@ -89,9 +106,12 @@ enum class ToolSection : uint8_t {
     Analysis,  // report, checks and matching
     Chart,     // charts
     Every,     // the options of every tool
+
+    TimeDomain,  // the time domain (listed before Every)
 };
 
-// One option of the file tools.
+// One option of the file tools. A value name in brackets ("[=MODE]") is a value that may be
+// left out; the usage writes it after the name as it stands.
 struct ToolOptionRow {
     std::string_view name;       // "--to"
     std::string_view valueName;  // "FIGURES"; "" for a flag, which takes no value

@@ -1,10 +1,12 @@
 #include "precise/figures.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <numbers>
 
+#include "precise/sweep_figures.hpp"
 #include "text/number_text.hpp"
 #include "text/readout_text.hpp"
 #include "text/text_words.hpp"
@@ -36,7 +38,7 @@ using enum Figure;
 using enum FigureReference;
 
 // The catalogue. Each formula in one line, as the row computes it.
-inline constexpr std::array<FigureRow, 24> CATALOGUE = {{
+inline constexpr std::array<FigureRow, 25> CATALOGUE = {{
     // 20 log10 |G50|
     {S11Decibel, "", "S11_dB", "dB", "S11", System, FigureReadout::Plain, S11Decibel, "",
      [](Point& p, const References&) { return 20.0 * std::log10(std::abs(p.reflection(50.0))); }},
@@ -118,12 +120,23 @@ inline constexpr std::array<FigureRow, 24> CATALOGUE = {{
     {ParallelL, "lp", "Lp_nH", "nH", "Lp", None, FigureReadout::Plain, ParallelL, "parallel L",
      [](Point& p,
         const References&) { return NANO * reciprocalElement(p.omega(), p.admittance().imag()); }},
+    // Whole-sweep figures.
+    // -d(arg G)/dw over the aperture, nanoseconds, against the named reference
+    {GroupDelay, "gd", "GD@_ns", "ns", "GD", Named, FigureReadout::Plain, GroupDelay,
+     "group delay", nullptr,
+     [](const SweepForm& form, std::span<const SweepPoint> points, size_t begin, size_t end,
+        const References& r, std::span<double> values) {
+         groupDelays(form, points, begin, end, r.named, r.aperture, values);
+     }},
 }};
 
-// Each row stands at its figure's place.
+// Each row stands at its figure's place, with one formula of its kind.
 consteval bool catalogueInOrder() {
     for (size_t i = 0; i < CATALOGUE.size(); ++i) {
         if (size_t(CATALOGUE[i].figure) != i) return false;
+        if ((CATALOGUE[i].formula == nullptr) == (CATALOGUE[i].sweepFormula == nullptr)) {
+            return false;
+        }
     }
     return true;
 }
@@ -233,7 +246,55 @@ const Complex& PointFigures::reflection(double z0) {
 double PointFigures::omega() const { return 2.0 * std::numbers::pi * point_.frequencyHz; }
 
 double PointFigures::value(Figure figure, const FigureReferences& references) {
-    return figureRow(figure).formula(*this, references);
+    const FigureRow& row = figureRow(figure);
+    if (row.formula != nullptr) return row.formula(*this, references);
+    double alone = NAN;
+    row.sweepFormula(form_, {&point_, 1}, 0, 1, references, {&alone, 1});
+    return alone;
+}
+
+bool isWholeSweep(Figure figure) { return figureRow(figure).sweepFormula != nullptr; }
+
+size_t figureAperture(Figure figure, const FigureReferences& references) {
+    return isWholeSweep(figure) ? references.aperture : 0;
+}
+
+std::vector<double> figureValues(Figure figure, const SweepForm& form,
+                                 std::span<const SweepPoint> points,
+                                 const FigureReferences& references) {
+    std::vector<double> values(points.size());
+    const FigureRow& row = figureRow(figure);
+    if (row.sweepFormula != nullptr) {
+        row.sweepFormula(form, points, 0, points.size(), references, values);
+        return values;
+    }
+    for (size_t i = 0; i < points.size(); ++i) {
+        PointFigures point(form, points[i]);
+        values[i] = row.formula(point, references);
+    }
+    return values;
+}
+
+double figureValueInSweep(Figure figure, const SweepForm& form, std::span<const SweepPoint> points,
+                          const SweepPoint& point, const FigureReferences& references) {
+    const FigureRow& row = figureRow(figure);
+    if (row.sweepFormula == nullptr) return figureValue(figure, form, point, references);
+    const double hertz = point.frequencyHz;
+    // The first point not below the frequency, and the one before it.
+    const auto above =
+        std::lower_bound(points.begin(), points.end(), hertz,
+                         [](const SweepPoint& p, double f) { return p.frequencyHz < f; });
+    if (above == points.end() || (above == points.begin() && above->frequencyHz != hertz)) {
+        return NAN;
+    }
+    const size_t high = size_t(above - points.begin());
+    const size_t low = above->frequencyHz == hertz ? high : high - 1;
+    double values[2];
+    row.sweepFormula(form, points, low, high + 1, references, {values, high + 1 - low});
+    if (low == high) return values[0];
+    const double fraction =
+        (hertz - points[low].frequencyHz) / (points[high].frequencyHz - points[low].frequencyHz);
+    return std::lerp(values[0], values[1], fraction);
 }
 
 double figureValue(Figure figure, const SweepForm& form, const SweepPoint& point,
@@ -295,11 +356,12 @@ std::string vswrReadout(double magnitude, int digits) {
     return readoutNumber(vswrOfMagnitude(magnitude), digits);
 }
 
-std::string figureReadout(Figure figure, const SweepForm& form, const SweepPoint& point,
-                          const FigureReferences& references, int digits) {
+std::string figureReadout(Figure figure, const SweepForm& form, std::span<const SweepPoint> sweep,
+                          const SweepPoint& point, const FigureReferences& references, int digits) {
     const FigureRow& row = figureRow(figure);
     PointFigures quantities(form, point);
-    const double value = quantities.value(figure, references);
+    const double value = sweep.empty() ? quantities.value(figure, references)
+                                       : figureValueInSweep(figure, form, sweep, point, references);
     std::string text;
     if (row.readout == FigureReadout::Vswr) {
         // The figure's reflection is the one its formula takes: 50 ohms or the named reference.

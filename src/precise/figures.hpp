@@ -9,13 +9,19 @@
 // the quantities a point shares (its impedance, its admittance, its reflection against a
 // reference), which PointFigures computes once per point however many figures are asked.
 //
-// Whole-sweep figures need the points around a point as well. Their place is a catalogue of
-// their own beside this one, each row with its aperture (the points it needs on each side).
-// They pass through the row pipeline in batches that overlap by the aperture: a batch carries
-// the aperture's points before and after its own as context, writes the rows of its own points
-// only, and a point within the aperture of either end of the sweep takes what the sweep has
-// on that side (one-sided at the ends). The time domain needs every point at once; it is a
-// tool of its own, not a figure.
+// Whole-sweep figures need the points around a point as well: group delay, a difference of
+// phases between the points `aperture` places either side (--aperture). They are rows of the
+// same catalogue, named, columned and labelled as the others, whose formula (sweepFormula)
+// gives the values of a run of points from the points that run holds around them, fewer at
+// the ends of a sweep (one-sided there). A tool that reads its input once hands them on in
+// batches that carry the aperture's points before and after their own as context: the row
+// pipeline's batches overlap by the aperture and write the rows of their own points only;
+// SweepBatches (sweep_figures.hpp) does the same for the checks and the rows at asked
+// frequencies. A whole-sweep formula must give the same bits for a point however the sweep
+// was cut (gd's sums are exact), so that the rows do not depend on the batches. The tools
+// that hold a sweep whole (the charts) take the values of all its points at once
+// (figureValues). A point alone has no whole-sweep value (NaN). The time domain needs every
+// point at once; it is a tool of its own, not a figure.
 #pragma once
 
 #include <array>
@@ -57,6 +63,7 @@ enum class Figure : uint8_t {
     Vswr,
     SeriesC,
     ParallelL,
+    GroupDelay,
 };
 
 // How a figure is compared with a limit (by the checks, and the charts that show them).
@@ -70,10 +77,11 @@ enum class Comparison : uint8_t {
 // "<=", ">=", "<" or ">".
 std::string_view comparisonSymbol(Comparison comparison);
 
-// The references a figure may be taken against.
+// What a figure is taken against: the references, and the aperture of a whole-sweep figure.
 struct FigureReferences {
     double other = 0.0;                     // Zo of code 10 (--zo); 0 when not given
-    double named = DEFAULT_REFERENCE_OHMS;  // of rl, ml, vswr (and the report): --zo or 50
+    double named = DEFAULT_REFERENCE_OHMS;  // of rl, ml, vswr, gd (and the report): --zo or 50
+    size_t aperture = 1;                    // the points on each side gd takes (--aperture)
 };
 
 // Which reference a figure is taken against.
@@ -101,7 +109,8 @@ class PointFigures {
 public:
     // Keeps references to `form` and `point`, which must outlive it.
     PointFigures(const SweepForm& form, const SweepPoint& point);
-    // The value of `figure` at this point, by its catalogue row's formula.
+    // The value of `figure` at this point, by its catalogue row's formula (a whole-sweep
+    // figure of this point alone: NaN).
     double value(Figure figure, const FigureReferences& references);
 
     // The impedance in ohms, the admittance in siemens, the reflection against z0 ohms.
@@ -142,8 +151,15 @@ struct FigureRow {
     FigureReadout readout;  // how a person reads it
     Figure partner;         // the other part of the complex quantity of a PartOf figure
     std::string_view help;  // what the usage says of a named figure: "return loss dB"
-    // The formula, from the quantities of one point:
+    // The formula of a per-point figure, from the quantities of one point; nullptr for a
+    // whole-sweep figure.
     double (*formula)(PointFigures& point, const FigureReferences& references);
+    // The formula of a whole-sweep figure: its values at points[begin, end) into `values`,
+    // each from the points within the aperture that `points` holds; nullptr for a per-point
+    // figure.
+    void (*sweepFormula)(const SweepForm& form, std::span<const SweepPoint> points, size_t begin,
+                         size_t end, const FigureReferences& references,
+                         std::span<double> values) = nullptr;
 };
 
 // Every per-point figure, in the order of Figure.
@@ -155,7 +171,8 @@ const FigureRow& figureRow(Figure figure);
 // The two figures of a notation (1 to 10), in the order of its headings.
 std::array<Figure, 2> notationFigures(Notation notation);
 
-// The value of `figure` at a point of a sweep of `form`, by its formula.
+// The value of `figure` at a point of a sweep of `form`, by its formula (a whole-sweep
+// figure of the point alone: NaN).
 double figureValue(Figure figure, const SweepForm& form, const SweepPoint& point,
                    const FigureReferences& references);
 
@@ -173,15 +190,34 @@ std::string figureLabel(Figure figure, const FigureReferences& references);
 // The label with its unit, as an axis title writes it: "R (ohm)", "VSWR".
 std::string figureTitle(Figure figure, const FigureReferences& references);
 
+// Whether a figure is taken from the points around a point as well as the point.
+bool isWholeSweep(Figure figure);
+
+// The points on each side of a point that `figure` takes: 0 for a per-point figure.
+size_t figureAperture(Figure figure, const FigureReferences& references);
+
+// The values of `figure` at every point of a sweep held whole.
+std::vector<double> figureValues(Figure figure, const SweepForm& form,
+                                 std::span<const SweepPoint> points,
+                                 const FigureReferences& references);
+
+// The value of `figure` at `point` of a sweep held whole (`points`, frequencies
+// non-decreasing): a per-point figure by its formula at `point`; a whole-sweep figure
+// interpolated linearly in frequency between its values at the sweep's points around `point`
+// (the value of the point at its own frequency; NaN outside the sweep).
+double figureValueInSweep(Figure figure, const SweepForm& form, std::span<const SweepPoint> points,
+                          const SweepPoint& point, const FigureReferences& references);
+
 // The words a person reads for a VSWR of |G| = `magnitude`: "|G| > 1" above 1, "inf" at 1,
 // "nan" for NaN, else the ratio with `digits` significant digits in the readout form.
 std::string vswrReadout(double magnitude, int digits);
 
-// The value of `figure` at a point as a person reads it beside a chart: `digits` significant
-// digits in the readout form, a part too small to show against its scale (FigureReadout)
-// written as zero, a VSWR of |G| above 1 as "|G| > 1"; with its unit.
-std::string figureReadout(Figure figure, const SweepForm& form, const SweepPoint& point,
-                          const FigureReferences& references, int digits);
+// The value of `figure` at `point` of a sweep held whole (`sweep`, as figureValueInSweep
+// takes it; empty for a point alone) as a person reads it beside a chart: `digits`
+// significant digits in the readout form, a part too small to show against its scale
+// (FigureReadout) written as zero, a VSWR of |G| above 1 as "|G| > 1"; with its unit.
+std::string figureReadout(Figure figure, const SweepForm& form, std::span<const SweepPoint> sweep,
+                          const SweepPoint& point, const FigureReferences& references, int digits);
 
 // The figure of one name (as the catalogue names them), any case.
 std::optional<Figure> figureOfName(std::string_view name);

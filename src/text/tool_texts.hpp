@@ -68,6 +68,22 @@ inline constexpr std::string_view TOOL_BAD_SIZE =
 inline constexpr std::string_view TOOL_BAD_COLOUR = "kelmora: --color takes auto, always or never";
 inline constexpr std::string_view TOOL_BAD_CHART_FILE =
     "kelmora: a chart is written as a file whose name ends in .png, .svg or .pdf";
+inline constexpr std::string_view TOOL_BAD_APERTURE =
+    "kelmora: --aperture takes a number of points from 1 to 10000";
+inline constexpr std::string_view TOOL_UNUSED_APERTURE =
+    "kelmora: --aperture does nothing here: it is the aperture of gd";
+inline constexpr std::string_view TOOL_BAD_TIME_DOMAIN =
+    "kelmora: --tdr takes lowpass or bandpass (no value is low-pass)";
+inline constexpr std::string_view TOOL_BAD_VELOCITY_FACTOR =
+    "kelmora: --vf takes a velocity factor above 0 and at most 1, as --vf=0.66";
+inline constexpr std::string_view TOOL_BAD_WINDOW =
+    "kelmora: --window takes rect, hann, hamming, kaiser or kaiser:BETA (BETA from 0 to 50)";
+inline constexpr std::string_view TOOL_BAD_PAD =
+    "kelmora: --pad takes a number of samples per sweep point from 4 to 64";
+inline constexpr std::string_view TOOL_BAD_DC =
+    "kelmora: --dc takes a reflection coefficient from -1 to 1";
+inline constexpr std::string_view TOOL_TIME_DOMAIN_CSV =
+    "kelmora: --tdr writes CSV: a name ending in .s1p is for a conversion";
 
 // Messages of a run (exit code 1): "kelmora: FILE:LINE: description (E6702)".
 inline constexpr std::string_view TOOL_ERROR_LEAD = " (E";
@@ -83,6 +99,33 @@ inline constexpr std::string_view TOOL_NO_SUCH_SOLUTION_TAIL =
 inline constexpr std::string_view TOOL_CHARTS_NEED_COMPANION =
     "chart files are drawn by kelmora-charts, which was not found beside kelmora";
 inline constexpr std::string_view COMPANION_NAME = "kelmora-charts";
+// The time domain's refusals of a sweep: "kelmora: NAME: ..." (exit code 1).
+// "...: the time domain needs at least 8 points; this sweep has 5".
+inline constexpr std::string_view TDR_TOO_FEW_POINTS_LEAD = "the time domain needs at least ";
+inline constexpr std::string_view TDR_TOO_FEW_POINTS_MIDDLE = " points; this sweep has ";
+// "...: the sweep is not uniform: point 37 is at 7.36 MHz, where a step of 10 kHz from 7 MHz
+// puts 7.35 MHz".
+inline constexpr std::string_view TDR_NOT_UNIFORM_LEAD = "the sweep is not uniform: point ";
+inline constexpr std::string_view TDR_NOT_UNIFORM_AT = " is at ";
+inline constexpr std::string_view TDR_NOT_UNIFORM_STEP = ", where a step of ";
+inline constexpr std::string_view TDR_NOT_UNIFORM_FROM = " from ";
+inline constexpr std::string_view TDR_NOT_UNIFORM_PUTS = " puts ";
+// "...: low-pass needs a sweep whose first frequency is its step: this one starts at 1 MHz in
+// steps of 500 kHz; 201 points from 500 kHz to 100.5 MHz in steps of 500 kHz would do, or
+// --tdr=bandpass takes it as it is".
+inline constexpr std::string_view TDR_WRONG_START_LEAD =
+    "low-pass needs a sweep whose first frequency is its step: this one starts at ";
+inline constexpr std::string_view TDR_WRONG_START_STEPS = " in steps of ";
+inline constexpr std::string_view TDR_WRONG_START_POINTS = "; ";
+inline constexpr std::string_view TDR_WRONG_START_FROM = " points from ";
+inline constexpr std::string_view TDR_WRONG_START_TO = " to ";
+inline constexpr std::string_view TDR_WRONG_START_TAIL =
+    " would do, or --tdr=bandpass takes it as it is";
+// "...: a time record of 2147483648 samples is more than this program takes: fewer points or
+// a smaller --pad".
+inline constexpr std::string_view TDR_RECORD_TOO_LONG_LEAD = "a time record of ";
+inline constexpr std::string_view TDR_RECORD_TOO_LONG_TAIL =
+    " samples is more than this program takes: fewer points or a smaller --pad";
 // Notes on standard error (the run goes on).
 inline constexpr std::string_view TOOL_PORT_NOTE_LEAD = ": two-port file: port ";
 inline constexpr std::string_view TOOL_PORT_NOTE_TAIL =
@@ -138,6 +181,11 @@ inline constexpr std::string_view USAGE_CHART_EXAMPLES =
     "  e.g. kelmora --plot=smith --output=ant.png a.s1p b.s1p\n"
     "       kelmora --plot=vswr --vswr=2 --output=ant.svg a.s1p\n"
     "       kelmora --plot=smith a.s1p\n";
+inline constexpr std::string_view USAGE_TIME_HEADING =
+    "Time domain (CSV with a header row to standard output):\n";
+inline constexpr std::string_view USAGE_TIME_EXAMPLES =
+    "  e.g. kelmora --tdr --vf=0.66 cable.s1p    kelmora --tdr --report cable.s1p\n"
+    "       kelmora --tdr=bandpass --window=hann feed.s1p\n";
 inline constexpr std::string_view USAGE_EVERY_HEADING = "Every tool:\n";
 inline constexpr std::string_view USAGE_EVERY_EXAMPLES = "";
 inline constexpr std::string_view USAGE_EXIT_STATUS =

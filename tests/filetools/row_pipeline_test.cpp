@@ -1,10 +1,12 @@
 // Rows written on several threads come out as one thread would write them: every point once,
-// in order, each with its own sweep's form, whatever the batch size and the number of
-// workers, and everything given is out after a flush.
+// in order, each with its own sweep's form (and, for an aperture, the points of its sweep on
+// either side), whatever the batch size and the number of workers, and everything given is
+// out after a flush.
 #include "filetools/row_pipeline.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,9 +15,9 @@ namespace {
 
 // A row names the point, its sweep's reference and the sweep: "frequency@reference#sweep".
 void formatRows(size_t sweep, const SweepForm& form, std::span<const SweepPoint> points,
-                std::string& text) {
-    for (const SweepPoint& point : points) {
-        text += std::to_string(long(point.frequencyHz)) + "@" +
+                size_t begin, size_t end, std::string& text) {
+    for (size_t k = begin; k < end; ++k) {
+        text += std::to_string(long(points[k].frequencyHz)) + "@" +
                 std::to_string(long(form.reference)) + "#" + std::to_string(sweep) + "\n";
     }
 }
@@ -25,9 +27,26 @@ std::string rowText(long frequency, long reference, size_t sweep) {
            std::to_string(sweep) + "\n";
 }
 
+// With an aperture a row also names the first and last point around it that its batch holds,
+// up to `aperture` on either side: "frequency@reference#sweep<low..high".
+RowPipeline::Format rowsWithContext(size_t aperture) {
+    return [aperture](size_t sweep, const SweepForm& form, std::span<const SweepPoint> points,
+                      size_t begin, size_t end, std::string& text) {
+        for (size_t k = begin; k < end; ++k) {
+            const size_t low = k >= aperture ? k - aperture : 0;
+            const size_t high = std::min(points.size() - 1, k + aperture);
+            text += std::to_string(long(points[k].frequencyHz)) + "@" +
+                    std::to_string(long(form.reference)) + "#" + std::to_string(sweep) + "<" +
+                    std::to_string(long(points[low].frequencyHz)) + ".." +
+                    std::to_string(long(points[high].frequencyHz)) + "\n";
+        }
+    };
+}
+
 struct PipelineCase {
     unsigned workers;
     size_t batchPoints;
+    size_t aperture = 0;
 };
 
 class RowPipelineOrder : public ::testing::TestWithParam<PipelineCase> {};
@@ -38,7 +57,8 @@ TEST_P(RowPipelineOrder, EveryRowOnceInOrder) {
     std::string expected;
     {
         RowPipeline pipeline(
-            formatRows, [&](std::string_view text) { out += text; }, c.workers, c.batchPoints);
+            c.aperture == 0 ? RowPipeline::Format(formatRows) : rowsWithContext(c.aperture),
+            [&](std::string_view text) { out += text; }, c.workers, c.batchPoints, c.aperture);
         // Long sweeps and many short ones (as a run of many small files gives them), of
         // three references, neighbours sharing a reference or not.
         std::vector<int> lengths = {5000, 3, 7000};
@@ -47,10 +67,19 @@ TEST_P(RowPipelineOrder, EveryRowOnceInOrder) {
         for (size_t sweep = 0; sweep < lengths.size(); ++sweep) {
             const long reference = 50 + long(sweep % 5 / 2);
             const SweepForm form{ValueForm::Reflection, double(reference)};
+            const long first = frequency + 1;
+            const long last = frequency + lengths[sweep];
             for (int i = 0; i < lengths[sweep]; ++i) {
                 ++frequency;
                 pipeline.add(sweep, form, {double(frequency), {0.0, 0.0}});
                 expected += rowText(frequency, reference, sweep);
+                if (c.aperture > 0) {
+                    // The sweep's own points around it, fewer at its ends.
+                    expected.insert(
+                        expected.size() - 1,
+                        "<" + std::to_string(std::max(first, frequency - long(c.aperture))) + ".." +
+                            std::to_string(std::min(last, frequency + long(c.aperture))));
+                }
             }
         }
         pipeline.flush();
@@ -59,6 +88,10 @@ TEST_P(RowPipelineOrder, EveryRowOnceInOrder) {
         pipeline.add(0, {ValueForm::Impedance, 50.0}, {double(++frequency), {1.0, 0.0}});
         pipeline.flush();
         expected += rowText(frequency, 50, 0);
+        if (c.aperture > 0) {
+            expected.insert(expected.size() - 1,
+                            "<" + std::to_string(frequency) + ".." + std::to_string(frequency));
+        }
     }
     EXPECT_EQ(out, expected);
 }
@@ -66,10 +99,14 @@ TEST_P(RowPipelineOrder, EveryRowOnceInOrder) {
 INSTANTIATE_TEST_SUITE_P(WorkersAndBatches, RowPipelineOrder,
                          ::testing::Values(PipelineCase{0, 64}, PipelineCase{1, 1},
                                            PipelineCase{1, 7}, PipelineCase{3, 5},
-                                           PipelineCase{3, 4096}, PipelineCase{7, 100}),
+                                           PipelineCase{3, 4096}, PipelineCase{7, 100},
+                                           PipelineCase{0, 64, 1}, PipelineCase{1, 1, 1},
+                                           PipelineCase{1, 7, 3}, PipelineCase{3, 5, 12},
+                                           PipelineCase{3, 4096, 2}, PipelineCase{7, 100, 40}),
                          [](const auto& info) {
                              return std::to_string(info.param.workers) + "Workers" +
-                                    std::to_string(info.param.batchPoints) + "Points";
+                                    std::to_string(info.param.batchPoints) + "Points" +
+                                    std::to_string(info.param.aperture) + "Aperture";
                          });
 
 // Until a batch is full nothing goes out; a pipeline dropped without a flush stops its

@@ -79,6 +79,8 @@ double expected(Figure figure, Z z, double f, double zo, double named) {
             return z.imag() == 0 ? INFINITY : -1.0 / (w * z.imag()) * 1e12;
         case Figure::ParallelL:
             return y.imag() == 0 ? INFINITY : -1.0 / (w * y.imag()) * 1e9;
+        case Figure::GroupDelay:
+            break;  // of a sweep, not a point (sweep_figures_test.cpp)
     }
     return NAN;
 }
@@ -250,7 +252,7 @@ TEST(Figures, ReadoutsForPeople) {
         {Figure::Q, {50.0, 25.0}, "0.5000"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(figureReadout(c.figure, z, {7.1e6, c.impedance}, {}, 4), c.text)
+        EXPECT_EQ(figureReadout(c.figure, z, {}, {7.1e6, c.impedance}, {}, 4), c.text)
             << figureRow(c.figure).column << " " << c.impedance;
     }
     EXPECT_EQ(vswrReadout(1.5, 4), "|G| > 1");
@@ -267,7 +269,8 @@ TEST(Figures, CatalogueRowsAreWholeAndDistinct) {
     const FigureReferences references{75.0, 75.0};
     for (const FigureRow& row : figureCatalogue()) {
         EXPECT_FALSE(row.label.empty()) << row.column;
-        EXPECT_NE(row.formula, nullptr) << row.column;
+        // One formula: of a point, or of the points around it.
+        EXPECT_NE(row.formula == nullptr, row.sweepFormula == nullptr) << row.column;
         const std::string column = figureColumnName(row.figure, references);
         EXPECT_EQ(column.find_first_not_of(
                       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_"),

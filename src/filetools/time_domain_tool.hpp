@@ -1,0 +1,15 @@
+// The time domain of each input (--tdr): the rows of its step and impulse responses and the
+// impedance along the cable as CSV, or the report of its impedance steps.
+#pragma once
+
+#include "filetools/tool_options.hpp"
+#include "filetools/tool_run.hpp"
+
+namespace kelmora {
+
+// Transforms every input as the options say. Returns the exit code: 0, or 1 when an input
+// cannot be read or transformed or the output not written (a message on standard error says
+// why).
+int runTimeDomain(const ToolOptions& options, const ToolStreams& streams);
+
+}  // namespace kelmora
