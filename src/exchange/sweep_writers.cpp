@@ -56,13 +56,13 @@ private:
 }  // namespace
 
 void addSweepColumns(std::vector<SweepColumn>& columns, const std::vector<Figure>& figures,
-                     const FigureReferences& references, std::string_view prefix) {
+                     const FigureReferences& references, std::string_view prefix, bool measured) {
     for (Figure figure : figures) {
         std::string name = std::string(prefix) + figureColumnName(figure, references);
         bool taken = false;
         for (const SweepColumn& column : columns) taken = taken || column.name == name;
         if (!taken && columns.size() < MAX_SWEEP_COLUMNS) {
-            columns.push_back({figure, references, std::move(name)});
+            columns.push_back({figure, references, std::move(name), measured});
         }
     }
 }
@@ -106,15 +106,25 @@ void putCsvHeader(LineSink& sink, const CsvLayout& layout) {
 
 void putCsvRow(LineSink& sink, const CsvLayout& layout, std::string_view file,
                const SweepForm& form, const SweepPoint& point) {
+    putCsvRow(sink, layout, file, form, point, form, point);
+}
+
+void putCsvRow(LineSink& sink, const CsvLayout& layout, std::string_view file,
+               const SweepForm& form, const SweepPoint& point, const SweepForm& measuredForm,
+               const SweepPoint& measured) {
     RowText row;
     row.shortest(frequencyInUnit(point.frequencyHz, layout.frequencyExponent));
     // Every value first, then every text: the writing of one value does not wait on the
     // computing of the next.
     PointFigures figures(form, point);
+    PointFigures measuredFigures(measuredForm, measured);
+    const bool apart = &measured != &point;
     std::array<double, MAX_SWEEP_COLUMNS> values;
     const size_t count = layout.columns.size();
     for (size_t i = 0; i < count; ++i) {
-        values[i] = figures.value(layout.columns[i].figure, layout.columns[i].references);
+        const SweepColumn& column = layout.columns[i];
+        PointFigures& of = apart && column.measured ? measuredFigures : figures;
+        values[i] = of.value(column.figure, column.references);
     }
     for (size_t i = 0; i < count; ++i) {
         row.separator(',');
@@ -131,8 +141,10 @@ void putCsvRow(LineSink& sink, const CsvLayout& layout, std::string_view file,
     sink.put(line);
 }
 
-void putTouchstoneHeader(LineSink& sink, std::string_view title, int frequencyExponent) {
+void putTouchstoneHeader(LineSink& sink, std::string_view title, int frequencyExponent,
+                         std::string_view note) {
     if (!title.empty()) sink.put("! " + std::string(title));
+    if (!note.empty()) sink.put("! " + std::string(note));
     static constexpr std::string_view OPTIONS[] = {"# HZ S MA R 50", "# KHZ S MA R 50",
                                                    "# MHZ S MA R 50", "# GHZ S MA R 50"};
     sink.put(OPTIONS[frequencyExponent / 3]);

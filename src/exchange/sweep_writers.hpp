@@ -22,6 +22,9 @@ struct SweepColumn {
     Figure figure;
     FigureReferences references;
     std::string name;
+    // Taken from the point as measured (the input's own pair), where a row is given the point
+    // corrected beside the point measured.
+    bool measured = false;
 };
 
 // The layout of a CSV of sweeps.
@@ -33,9 +36,11 @@ struct CsvLayout {
 };
 
 // Adds a column for each figure to `columns`, named as figureColumnName says with `prefix`
-// before it; a column whose name is already taken is left out (the earlier one stays).
+// before it, taken from the point as measured when `measured`; a column whose name is already
+// taken is left out (the earlier one stays).
 void addSweepColumns(std::vector<SweepColumn>& columns, const std::vector<Figure>& figures,
-                     const FigureReferences& references, std::string_view prefix = "");
+                     const FigureReferences& references, std::string_view prefix = "",
+                     bool measured = false);
 
 // The name of the frequency column for a unit exponent: freq_Hz, freq_kHz, freq_MHz, freq_GHz.
 std::string_view frequencyColumnName(int exponent);
@@ -49,13 +54,20 @@ void putCsvHeader(LineSink& sink, const CsvLayout& layout);
 void putCsvRow(LineSink& sink, const CsvLayout& layout, std::string_view file,
                const SweepForm& form, const SweepPoint& point);
 
+// The same for a corrected point: the columns marked measured from `measured` (of
+// `measuredForm`), the others from `point`.
+void putCsvRow(LineSink& sink, const CsvLayout& layout, std::string_view file,
+               const SweepForm& form, const SweepPoint& point, const SweepForm& measuredForm,
+               const SweepPoint& measured);
+
 // A field as RFC 4180 wants it: quoted, its quotes doubled, when it holds a comma, a quote,
 // CR or LF.
 void appendCsvField(std::string& line, std::string_view field);
 
 // The first lines of a Touchstone 1.1 one-port file: the title as a comment (when there is
-// one) and the option line "# <unit> S MA R 50".
-void putTouchstoneHeader(LineSink& sink, std::string_view title, int frequencyExponent);
+// one), a second comment `note` (when there is one) and the option line "# <unit> S MA R 50".
+void putTouchstoneHeader(LineSink& sink, std::string_view title, int frequencyExponent,
+                         std::string_view note = "");
 
 // One Touchstone line: the frequency in the file's unit (shortest text) and the magnitude and
 // angle in degrees of S11 against 50 ohms with `digits` significant digits.

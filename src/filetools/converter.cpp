@@ -4,7 +4,8 @@
 // after every row before the refused line), or to a new file that is put in place only when
 // every input was read whole. Rows at asked frequencies (--at) are interpolated in the same
 // pass; the sweep through a matching network (--solution) is the one conversion that reads
-// its input whole first.
+// its input whole first. Corrected points give the figures; the input's own pair stays the
+// point as measured.
 #include "filetools/converter.hpp"
 
 #include <span>
@@ -16,6 +17,7 @@
 #include "analysis/matching_sweep.hpp"
 #include "exchange/sweep_writers.hpp"
 #include "filetools/row_pipeline.hpp"
+#include "filetools/tool_corrections.hpp"
 #include "filetools/tool_inputs.hpp"
 #include "filetools/tool_sweeps.hpp"
 #include "text/text_words.hpp"
@@ -37,8 +39,7 @@ public:
         : options_(options),
           output_(output),
           touchstone_(endsWithIgnoringCase(options.output, ".s1p")),
-          pipeline_([this](size_t sweep, const SweepForm& form, std::span<const SweepPoint> points,
-                           std::string& text) { rows(sweep, form, points, text); },
+          pipeline_([this](const RowBatch& batch, std::string& text) { rows(batch, text); },
                     [this](std::string_view text) { output_.putText(text); }, options.rowWorkers,
                     ROWS_A_BATCH) {}
 
@@ -49,18 +50,18 @@ public:
         const int exponent = options_.frequencyExponent.value_or(info.unitExponent);
         layout_.frequencyExponent = exponent;
         if (touchstone_) {
-            putTouchstoneHeader(output_, info.title, exponent);
+            putTouchstoneHeader(output_, info.title, exponent, correctionsText(options_));
             return;
         }
-        // A file column for several inputs; the first input's own pair (prefixed in_) for
-        // one input; the figures asked for.
+        // A file column for several inputs; the first input's own pair (prefixed in_, as
+        // measured) for one input; the figures asked for.
         layout_.fileColumn = sweepCount(options_) > 1;
         layout_.digits = options_.digits;
         if (sweepCount(options_) == 1) {
             FigureReferences own;
             own.other = info.otherReference;
             const auto pair = notationFigures(info.inputNotation);
-            addSweepColumns(layout_.columns, {pair[0], pair[1]}, own, "in_");
+            addSweepColumns(layout_.columns, {pair[0], pair[1]}, own, "in_", true);
         }
         addSweepColumns(layout_.columns, options_.figures, figureReferences(options_));
         putCsvHeader(output_, layout_);
@@ -69,6 +70,11 @@ public:
     // The row of one point of sweep `sweep` (the index of its input).
     void row(size_t sweep, const SweepForm& form, const SweepPoint& point) {
         pipeline_.add(sweep, form, point);
+    }
+    // The row of one corrected point, and the point as measured.
+    void row(size_t sweep, const SweepForm& form, const SweepPoint& point,
+             const SweepForm& measuredForm, const SweepPoint& measured) {
+        pipeline_.add(sweep, form, point, measuredForm, measured);
     }
 
     // Puts out every row given so far.
@@ -88,16 +94,20 @@ private:
         std::string& text_;
     };
 
-    // The rows of `points` into `text`; only reads the writer, so several threads may.
-    void rows(size_t sweep, const SweepForm& form, std::span<const SweepPoint> points,
-              std::string& text) const {
+    // The rows of a batch into `text`; only reads the writer, so several threads may.
+    void rows(const RowBatch& batch, std::string& text) const {
         TextLines lines(text);
-        const std::string name = sweepName(options_, sweep);
-        for (const SweepPoint& point : points) {
+        const std::string name = sweepName(options_, batch.sweep);
+        for (size_t i = 0; i < batch.points.size(); ++i) {
+            const SweepPoint& point = batch.points[i];
             if (touchstone_) {
-                putTouchstonePoint(lines, layout_.frequencyExponent, options_.digits, form, point);
+                putTouchstonePoint(lines, layout_.frequencyExponent, options_.digits, batch.form,
+                                   point);
+            } else if (batch.measured.empty()) {
+                putCsvRow(lines, layout_, name, batch.form, point);
             } else {
-                putCsvRow(lines, layout_, name, form, point);
+                putCsvRow(lines, layout_, name, batch.form, point, batch.measuredForm,
+                          batch.measured[i]);
             }
         }
     }
@@ -110,17 +120,29 @@ private:
     RowPipeline pipeline_;
 };
 
-// The rows at the asked frequencies of a sweep given point by point. Returns false, with the
-// message, when one lies outside the sweep.
+// The rows at the asked frequencies of a sweep given point by point: the corrected sweep
+// interpolated for the figures, and when it is corrected, the sweep as measured for the
+// input's own pair. Returns false, with the message, when one lies outside the sweep.
 class RowsAtFrequencies {
 public:
     RowsAtFrequencies(const ToolOptions& options, const SweepForm& form)
         : interpolator_(form, analysisReference(options), options.at) {}
+    RowsAtFrequencies(const ToolOptions& options, const SweepForm& form,
+                      const SweepForm& measuredForm)
+        : interpolator_(form, analysisReference(options), options.at) {
+        measured_.emplace(measuredForm, analysisReference(options), options.at);
+    }
     void add(const SweepPoint& point) { interpolator_.add(point); }
+    void add(const SweepPoint& point, const SweepPoint& measured) {
+        interpolator_.add(point);
+        measured_->add(measured);
+    }
     bool write(RowWriter& writer, size_t sweep, std::string_view name, std::ostream& err) {
         const double first = interpolator_.firstHz();
         const double last = interpolator_.lastHz();
         const std::vector<InterpolatedPoint> answers = interpolator_.finish();
+        const std::vector<InterpolatedPoint> measured =
+            measured_ ? measured_->finish() : std::vector<InterpolatedPoint>();
         for (const InterpolatedPoint& answer : answers) {
             if (!answer.inside) {
                 writer.flush();  // the rows before, then the message
@@ -130,14 +152,20 @@ public:
                 return false;
             }
         }
-        for (const InterpolatedPoint& answer : answers) {
-            writer.row(sweep, answer.form, answer.point);
+        for (size_t i = 0; i < answers.size(); ++i) {
+            if (measured.empty()) {
+                writer.row(sweep, answers[i].form, answers[i].point);
+            } else {
+                writer.row(sweep, answers[i].form, answers[i].point, measured[i].form,
+                           measured[i].point);
+            }
         }
         return true;
     }
 
 private:
     SweepInterpolator interpolator_;
+    std::optional<SweepInterpolator> measured_;  // of the points as measured, when corrected
 };
 
 // One sweep read point by point: every point a row, or the rows at --at. A refusal of the
@@ -146,18 +174,30 @@ bool convertStreaming(const ToolOptions& options, const ToolStreams& streams, si
                       RowWriter& writer) {
     std::optional<RowsAtFrequencies> atFrequencies;
     std::ostringstream said;  // what is said of the input, held until its rows are out
+    const bool corrected = !options.corrections.empty();
+    SweepForm measuredForm;
     const bool read = readSweep(
         options, index, streams.in, said,
-        [&](const SweepInfo& info) {
+        [&](const SweepInfo& info, const SweepForm& form) {
             // The port taken is said as the reading starts.
             streams.err << said.view();
             said.str("");
             writer.begin(info);
-            if (!options.at.empty()) atFrequencies.emplace(options, info.form);
+            measuredForm = form;
+            if (options.at.empty()) return;
+            if (corrected) {
+                atFrequencies.emplace(options, info.form, measuredForm);
+            } else {
+                atFrequencies.emplace(options, info.form);
+            }
         },
-        [&](const SweepInfo& info, const SweepPoint& point) {
-            if (atFrequencies) {
+        [&](const SweepInfo& info, const SweepPoint& point, const SweepPoint& measured) {
+            if (atFrequencies && corrected) {
+                atFrequencies->add(point, measured);
+            } else if (atFrequencies) {
                 atFrequencies->add(point);
+            } else if (corrected) {
+                writer.row(index, info.form, point, measuredForm, measured);
             } else {
                 writer.row(index, info.form, point);
             }

@@ -25,21 +25,55 @@ RowPipeline::~RowPipeline() {
     for (std::thread& worker : workers_) worker.join();
 }
 
-void RowPipeline::add(size_t sweep, const SweepForm& form, const SweepPoint& point) {
+namespace {
+
+bool sameForm(const SweepForm& a, const SweepForm& b) {
+    return a.form == b.form && a.reference == b.reference;
+}
+
+}  // namespace
+
+RowPipeline::Batch& RowPipeline::fillingFor(size_t sweep, const SweepForm& form,
+                                            const SweepForm* measuredForm) {
     Batch* filling = &slot(inFlight_);
-    if (!filling->points.empty() && (filling->sweep != sweep || filling->form.form != form.form ||
-                                     filling->form.reference != form.reference)) {
+    const bool corrected = measuredForm != nullptr;
+    if (!filling->points.empty() &&
+        (filling->sweep != sweep || !sameForm(filling->form, form) ||
+         filling->corrected != corrected ||
+         (corrected && !sameForm(filling->measuredForm, *measuredForm)))) {
         submit();
         filling = &slot(inFlight_);
     }
     if (filling->points.empty()) {
         filling->sweep = sweep;
         filling->form = form;
+        filling->corrected = corrected;
         filling->points.reserve(batchPoints_);
+        if (corrected) {
+            filling->measuredForm = *measuredForm;
+            filling->measured.reserve(batchPoints_);
+        }
     }
-    filling->points.push_back(point);
+    return *filling;
+}
+
+void RowPipeline::added(Batch& filling) {
     ++pointsGiven_;
-    if (filling->points.size() >= batchPoints_) submit();
+    if (filling.points.size() >= batchPoints_) submit();
+}
+
+void RowPipeline::add(size_t sweep, const SweepForm& form, const SweepPoint& point) {
+    Batch& filling = fillingFor(sweep, form, nullptr);
+    filling.points.push_back(point);
+    added(filling);
+}
+
+void RowPipeline::add(size_t sweep, const SweepForm& form, const SweepPoint& point,
+                      const SweepForm& measuredForm, const SweepPoint& measured) {
+    Batch& filling = fillingFor(sweep, form, &measuredForm);
+    filling.points.push_back(point);
+    filling.measured.push_back(measured);
+    added(filling);
 }
 
 void RowPipeline::flush() {
@@ -55,6 +89,7 @@ void RowPipeline::submit() {
         formatBatch(filling);
         put_(filling.text);
         filling.points.clear();
+        filling.measured.clear();
         return;
     }
     startWorkers();
@@ -85,7 +120,8 @@ RowPipeline::Batch* RowPipeline::takeWaiting() {
 
 void RowPipeline::formatBatch(Batch& batch) const {
     batch.text.clear();
-    format_(batch.sweep, batch.form, batch.points, batch.text);
+    format_({batch.sweep, batch.form, batch.points, batch.measuredForm, batch.measured},
+            batch.text);
 }
 
 void RowPipeline::work() {
@@ -111,6 +147,7 @@ void RowPipeline::drain(bool all) {
             lock.unlock();
             put_(done.text);
             done.points.clear();
+            done.measured.clear();
             lock.lock();
             done.state = State::Filling;
             head_ = (head_ + 1) % slots_.size();

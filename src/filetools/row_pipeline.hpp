@@ -19,12 +19,22 @@
 
 namespace kelmora {
 
+// The points of one batch: all of the sweep numbered `sweep`, of `form`; and when the points
+// are corrected, the points as measured beside them, one for one, of `measuredForm` (empty
+// when the points are the measured ones).
+struct RowBatch {
+    size_t sweep = 0;
+    SweepForm form;
+    std::span<const SweepPoint> points;
+    SweepForm measuredForm;
+    std::span<const SweepPoint> measured;
+};
+
 class RowPipeline {
 public:
-    // Writes the rows of `points` (all of the sweep numbered `sweep`, of `form`) into `text`,
-    // each ended by LF. Called on several threads at once: it must only read what it shares.
-    using Format = std::function<void(size_t sweep, const SweepForm& form,
-                                      std::span<const SweepPoint> points, std::string& text)>;
+    // Writes the rows of a batch into `text`, each ended by LF. Called on several threads at
+    // once: it must only read what it shares.
+    using Format = std::function<void(const RowBatch& batch, std::string& text)>;
     // Takes the text of the batches, in order, on the thread that gives the points.
     using Put = std::function<void(std::string_view text)>;
 
@@ -39,6 +49,9 @@ public:
     // One point of the sweep numbered `sweep`, of `form`. A point of another sweep or form
     // than the batch's starts a new batch.
     void add(size_t sweep, const SweepForm& form, const SweepPoint& point);
+    // One corrected point, and the point as measured, of `measuredForm`.
+    void add(size_t sweep, const SweepForm& form, const SweepPoint& point,
+             const SweepForm& measuredForm, const SweepPoint& measured);
     // Puts out the rows of every point given so far.
     void flush();
 
@@ -48,11 +61,19 @@ private:
         size_t sweep = 0;
         SweepForm form;
         std::vector<SweepPoint> points;
+        bool corrected = false;  // the measured points are kept beside the points
+        SweepForm measuredForm;
+        std::vector<SweepPoint> measured;
         std::string text;
         State state = State::Filling;
     };
 
     Batch& slot(size_t k) { return slots_[(head_ + k) % slots_.size()]; }
+    // The batch that takes a point of these, a new one when the one being filled is of
+    // another sweep or form.
+    Batch& fillingFor(size_t sweep, const SweepForm& form, const SweepForm* measuredForm);
+    // After a point is added: the batch given out when it is full.
+    void added(Batch& filling);
     // Gives the batch being filled to the threads; while the points given are fewer than a
     // batch's, it is written at once on this thread.
     void submit();

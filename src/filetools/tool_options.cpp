@@ -7,6 +7,8 @@
 #include "analysis/frequency_text.hpp"
 #include "analysis/impedance_text.hpp"
 #include "chart/chart_format.hpp"
+#include "filetools/correction_values.hpp"
+#include "text/number_text.hpp"
 #include "text/text_words.hpp"
 #include "text/tool_texts.hpp"
 
@@ -227,6 +229,60 @@ std::string takePointFrequency(std::string_view text, ToolOptions& options) {
     return "";
 }
 
+// A correction's reader: "" or the problem, named with the option and its value.
+std::string takeCorrection(std::string_view option, std::string_view text, ToolOptions& options) {
+    CorrectionOption taken;
+    taken.text = std::string(option) + "=" + std::string(text);
+    std::string bad;
+    if (option == "--delay") {
+        bad = readDelayValue(text, taken.correction);
+    } else if (option == "--line") {
+        bool velocityGiven = false;
+        bad = readLineValue(text, taken.correction, velocityGiven);
+        if (bad.empty() && !velocityGiven) {
+            char digits[NUMBER_TEXT_CAPACITY];
+            taken.text += ",vf=";
+            taken.text.append(digits, writeShortest(digits, taken.correction.line.velocityFactor));
+        }
+    } else {
+        taken.correction.kind = CorrectionKind::Fixture;
+        bad = readDeembedValue(text, taken.fixtureName, taken.correction.reverse);
+    }
+    if (!bad.empty()) return std::string(TOOL_LEAD) + taken.text + ": " + bad;
+    options.corrections.push_back(std::move(taken));
+    return "";
+}
+
+std::string takeDelay(std::string_view text, ToolOptions& options) {
+    return takeCorrection("--delay", text, options);
+}
+
+std::string takeLine(std::string_view text, ToolOptions& options) {
+    return takeCorrection("--line", text, options);
+}
+
+std::string takeDeembed(std::string_view text, ToolOptions& options) {
+    return takeCorrection("--deembed", text, options);
+}
+
+std::string takeFitLine(std::string_view text, ToolOptions& options) {
+    if (text == "open") {
+        options.fitLine = LineEnd::Open;
+    } else if (text == "short") {
+        options.fitLine = LineEnd::Short;
+    } else {
+        return std::string(TOOL_BAD_FIT_LINE);
+    }
+    return "";
+}
+
+std::string takeVelocityFactor(std::string_view text, ToolOptions& options) {
+    if (std::string bad = readVelocityFactor(text, options.velocityFactor); !bad.empty()) {
+        return std::string(TOOL_LEAD) + "--vf=" + std::string(text) + ": " + bad;
+    }
+    return "";
+}
+
 using enum ToolSection;
 
 // Every option of the file tools. Flags (no value name) may be given again, as the same
@@ -256,8 +312,8 @@ inline constexpr ToolOptionRow TOOL_OPTIONS[] = {
      "the L-networks matching the load at F to --zo", takeMatch},
     {"--series", "E", false, USE_MATCH, Analysis,
      "the parts' preferred values: E12, E24 (default), E48, E96", takeSeries},
-    {"--json", "", true, USE_REPORT | USE_MATCH, Analysis, "the report or the match as JSON",
-     takeJson},
+    {"--json", "", true, USE_REPORT | USE_MATCH | USE_FIT_LINE, Analysis,
+     "the report, the match or the fitted line as JSON", takeJson},
     {"--plot", "CHART", false, USE_CHARTS, Chart,
      "smith: the Smith chart; or one or two FIGURES against\nfrequency (--plot=vswr, "
      "--plot=5 for R and X)",
@@ -270,6 +326,23 @@ inline constexpr ToolOptionRow TOOL_OPTIONS[] = {
      takeAdmittance},
     {"--color", "WHEN", false, USE_TERMINAL_CHART, Chart,
      "colour in the terminal: auto (default), always, never;\nNO_COLOR turns auto off", takeColour},
+    {"--delay", "T", true, USE_ANY, Correct,
+     "remove a lossless line of one-way delay T at the data's\nreference: 1.23ns, 850ps, 2e-9 "
+     "(seconds); below 0 adds one",
+     takeDelay},
+    {"--line", "LENGTH[,vf=V][,z0=Z][,loss=DB@F]", true, USE_ANY, Correct,
+     "remove a coaxial line: 1.5m, 150cm, 18in, 3ft (metres);\nvelocity factor V (0.66), "
+     "impedance Z (the data's\nreference), one-way loss DB at F growing as sqrt(f)",
+     takeLine},
+    {"--deembed", "FIXTURE.s2p[,reverse]", true, USE_ANY, Correct,
+     "remove a two-port fixture, its port 1 towards the\nanalyser (port 2 with reverse)",
+     takeDeembed},
+    {"--fit-line", "open|short", false, USE_FIT_LINE, Correct,
+     "fit the delay and loss of a line from a sweep of it\nopen (or shorted) at its far end, "
+     "as --line takes them",
+     takeFitLine},
+    {"--vf", "V", false, USE_FIT_LINE, Correct,
+     "the velocity factor of a fitted line's length (0.66)", takeVelocityFactor},
     {"--output", "FILE", false, USE_CONVERT | USE_THROUGH_MATCH | USE_CHARTS, Every,
      "a new file (never over an existing one): CSV, or\nTouchstone for NAME.s1p; a chart as "
      "NAME.png, NAME.svg\nor NAME.pdf; - is standard output",
@@ -314,6 +387,7 @@ std::string_view runWords(ToolUses run, ToolUses option) {
         if (option & USE_SWEEP_CHART) return "--plot=smith";
         return "--plot";
     }
+    if (run & USE_FIT_LINE) return "--fit-line";
     if (run & USE_MATCH) return "--match";
     if (run & USE_REPORT) return "--report";
     if (run & USE_CHECK) return "--check";
@@ -374,6 +448,7 @@ std::string takeToolOption(std::string_view argument, ToolOptions& options) {
 }
 
 ToolAction toolAction(const ToolOptions& options) {
+    if (options.fitLine) return ToolAction::FitLine;
     if (options.plot) return ToolAction::Chart;
     if (options.match && !options.solution) return ToolAction::Match;
     if (options.report || !options.checks.empty()) return ToolAction::Report;
@@ -389,6 +464,8 @@ ToolUses toolUses(const ToolOptions& options) {
             return USE_MATCH;
         case ToolAction::Report:
             return (options.report ? USE_REPORT : 0) | (options.checks.empty() ? 0 : USE_CHECK);
+        case ToolAction::FitLine:
+            return USE_FIT_LINE;
         case ToolAction::Convert:
             break;
     }
@@ -469,6 +546,7 @@ std::string toolUsage() {
         {Convert, USAGE_CONVERT_HEADING, USAGE_CONVERT_EXAMPLES},
         {Analysis, USAGE_ANALYSIS_HEADING, USAGE_ANALYSIS_EXAMPLES},
         {Chart, USAGE_CHART_HEADING, USAGE_CHART_EXAMPLES},
+        {Correct, USAGE_CORRECT_HEADING, USAGE_CORRECT_EXAMPLES},
         {Every, USAGE_EVERY_HEADING, USAGE_EVERY_EXAMPLES},
     };
     static constexpr size_t USAGE_WIDTH = 80;

@@ -17,7 +17,9 @@
 
 #include "analysis/checks.hpp"
 #include "analysis/e_series.hpp"
+#include "precise/corrections.hpp"
 #include "precise/figures.hpp"
+#include "precise/line_fit.hpp"
 
 namespace kelmora {
 
@@ -27,10 +29,20 @@ enum class ToolAction : uint8_t {
     Report,   // --report and --check
     Match,    // --match
     Chart,    // --plot
+    FitLine,  // --fit-line
 };
 
 // How a terminal chart is coloured.
 enum class ColourChoice : uint8_t { Auto, Always, Never };
+
+// A correction as the command line gives it: what it removes, and how the answers name it
+// ("--line=1.5m,vf=0.66": its option as given, with the velocity factor a line takes when it
+// was not given).
+struct CorrectionOption {
+    Correction correction;
+    std::string text;
+    std::string fixtureName;  // --deembed: the fixture's file, read when the run starts
+};
 
 // The file tools' options as given.
 struct ToolOptions {
@@ -59,7 +71,11 @@ struct ToolOptions {
     bool logFrequency = false;                 // --log-freq
     bool admittanceGrid = false;               // --admittance
     ColourChoice colour = ColourChoice::Auto;  // --color=auto|always|never
-    std::vector<std::string> given;            // the names of the options given, in order
+    // --delay, --line, --deembed in order, from the analyser towards the device.
+    std::vector<CorrectionOption> corrections;
+    std::optional<LineEnd> fitLine;                   // --fit-line=open|short
+    double velocityFactor = DEFAULT_VELOCITY_FACTOR;  // --vf=V: a fitted line's length
+    std::vector<std::string> given;                   // the names of the options given, in order
     // Threads that write rows while the input is read: one for each core but the reader's.
     // No option sets it; a test may.
     unsigned rowWorkers = std::max(std::thread::hardware_concurrency(), 1u) - 1;
@@ -76,6 +92,7 @@ inline constexpr ToolUses USE_SMITH_CHART = 1u << 5;     // --plot=smith
 inline constexpr ToolUses USE_SWEEP_CHART = 1u << 6;     // --plot=FIGURES
 inline constexpr ToolUses USE_CHART_FILE = 1u << 7;      // a chart written to a file
 inline constexpr ToolUses USE_TERMINAL_CHART = 1u << 8;  // a chart drawn in the terminal
+inline constexpr ToolUses USE_FIT_LINE = 1u << 9;        // --fit-line
 inline constexpr ToolUses USE_CHARTS = USE_SMITH_CHART | USE_SWEEP_CHART;
 inline constexpr ToolUses USE_READING = USE_CONVERT | USE_REPORT | USE_CHECK | USE_MATCH;
 inline constexpr ToolUses USE_ANY = ~ToolUses(0);
@@ -85,6 +102,7 @@ enum class ToolSection : uint8_t {
     Convert,   // conversion
     Analysis,  // report, checks and matching
     Chart,     // charts
+    Correct,   // the corrections, and fitting a line
     Every,     // the options of every tool
 };
 

@@ -11,18 +11,31 @@
 namespace kelmora {
 namespace {
 
-// A row names the point, its sweep's reference and the sweep: "frequency@reference#sweep".
-void formatRows(size_t sweep, const SweepForm& form, std::span<const SweepPoint> points,
-                std::string& text) {
-    for (const SweepPoint& point : points) {
-        text += std::to_string(long(point.frequencyHz)) + "@" +
-                std::to_string(long(form.reference)) + "#" + std::to_string(sweep) + "\n";
+// A row names the point, its sweep's reference and the sweep, "frequency@reference#sweep",
+// and for a corrected point the measured one beside it: "...=frequency@reference".
+void formatRows(const RowBatch& batch, std::string& text) {
+    ASSERT_TRUE(batch.measured.empty() || batch.measured.size() == batch.points.size());
+    for (size_t i = 0; i < batch.points.size(); ++i) {
+        text += std::to_string(long(batch.points[i].frequencyHz)) + "@" +
+                std::to_string(long(batch.form.reference)) + "#" + std::to_string(batch.sweep);
+        if (!batch.measured.empty()) {
+            text += "=" + std::to_string(long(batch.measured[i].frequencyHz)) + "@" +
+                    std::to_string(long(batch.measuredForm.reference));
+        }
+        text += "\n";
     }
 }
 
 std::string rowText(long frequency, long reference, size_t sweep) {
     return std::to_string(frequency) + "@" + std::to_string(reference) + "#" +
            std::to_string(sweep) + "\n";
+}
+
+// A corrected row: the measured point's frequency negated, its reference 100 ohms more.
+std::string correctedRowText(long frequency, long reference, size_t sweep) {
+    std::string text = rowText(frequency, reference, sweep);
+    text.pop_back();
+    return text + "=" + std::to_string(-frequency) + "@" + std::to_string(reference + 100) + "\n";
 }
 
 struct PipelineCase {
@@ -40,17 +53,26 @@ TEST_P(RowPipelineOrder, EveryRowOnceInOrder) {
         RowPipeline pipeline(
             formatRows, [&](std::string_view text) { out += text; }, c.workers, c.batchPoints);
         // Long sweeps and many short ones (as a run of many small files gives them), of
-        // three references, neighbours sharing a reference or not.
+        // three references, neighbours sharing a reference or not, every third one corrected
+        // (its measured points beside its points).
         std::vector<int> lengths = {5000, 3, 7000};
         for (int k = 0; k < 60; ++k) lengths.push_back(1 + (k * 37) % 300);
         long frequency = 0;
         for (size_t sweep = 0; sweep < lengths.size(); ++sweep) {
             const long reference = 50 + long(sweep % 5 / 2);
             const SweepForm form{ValueForm::Reflection, double(reference)};
+            const bool corrected = sweep % 3 == 1;
+            const SweepForm measuredForm{ValueForm::Impedance, double(reference + 100)};
             for (int i = 0; i < lengths[sweep]; ++i) {
                 ++frequency;
-                pipeline.add(sweep, form, {double(frequency), {0.0, 0.0}});
-                expected += rowText(frequency, reference, sweep);
+                if (corrected) {
+                    pipeline.add(sweep, form, {double(frequency), {0.0, 0.0}}, measuredForm,
+                                 {double(-frequency), {0.0, 0.0}});
+                    expected += correctedRowText(frequency, reference, sweep);
+                } else {
+                    pipeline.add(sweep, form, {double(frequency), {0.0, 0.0}});
+                    expected += rowText(frequency, reference, sweep);
+                }
             }
         }
         pipeline.flush();
