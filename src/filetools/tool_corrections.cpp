@@ -166,8 +166,8 @@ void PointCorrector::reportRefusal(std::ostream& err, std::string_view name) con
                 << option.fixtureName << TOOL_NO_TRANSMISSION_TAIL;
             break;
         case CorrectionStatus::NoFiniteValue:
-            err << TOOL_AT << formatFrequency(refusedHz_) << TOOL_DIVIDES_LEAD << option.text
-                << TOOL_DIVIDES_TAIL;
+            err << TOOL_AT << formatFrequency(refusedHz_) << TOOL_NO_FINITE_VALUE_LEAD
+                << option.text << TOOL_NO_FINITE_VALUE_TAIL;
             break;
         case CorrectionStatus::NoFiniteInput:
             err << TOOL_AT << formatFrequency(refusedHz_) << TOOL_NO_FINITE_POINT;

@@ -26,9 +26,8 @@ void notePortImpedances(std::ostream& err, std::string_view name, const SweepInf
 }
 
 // The one point of --z: an impedance at --freq (or at the match frequency).
-bool readImpedancePoint(const ToolOptions& options,
-                        const std::function<void(const SweepInfo& info)>& started,
-                        const std::function<bool(const SweepInfo& info, const SweepPoint&)>& take) {
+template <typename Started, typename Take>
+bool readImpedancePoint(const ToolOptions& options, const Started& started, const Take& take) {
     SweepInfo info;
     info.form = {ValueForm::Impedance, DEFAULT_REFERENCE_OHMS};
     info.inputNotation = Notation::ResistanceReactance;
@@ -40,9 +39,9 @@ bool readImpedancePoint(const ToolOptions& options,
 
 // The points of a file's sweep given to `take` until it returns false. Returns whether the
 // file was read to its end without a fault.
+template <typename Started, typename Take>
 bool readFileSweep(const ToolOptions& options, size_t index, std::istream& in, std::ostream& err,
-                   const std::function<void(const SweepInfo& info)>& started,
-                   const std::function<bool(const SweepInfo& info, const SweepPoint&)>& take) {
+                   const Started& started, const Take& take) {
     const std::string& name = options.inputs[index];
     ToolInput input;
     if (const int error = input.open(name, in); error != 0) {

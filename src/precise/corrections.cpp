@@ -35,14 +35,6 @@ double lineLossNepers(const LineParameters& line, double frequencyHz) {
     return line.lossDb * NEPERS_PER_DECIBEL * std::sqrt(frequencyHz / line.lossHz);
 }
 
-std::optional<Complex> reflectionAgainst(Complex g, double from, double to) {
-    if (from == to) return g;
-    const double sum = from + to;
-    const double difference = from - to;
-    return quotient({difference + sum * g.real(), sum * g.imag()},
-                    {sum + difference * g.real(), difference * g.imag()});
-}
-
 SweepCorrector::SweepCorrector(std::span<const Correction> corrections, double reference)
     : reference_(reference) {
     for (const Correction& correction : corrections) {
@@ -50,17 +42,17 @@ SweepCorrector::SweepCorrector(std::span<const Correction> corrections, double r
         step.kind = correction.kind;
         switch (correction.kind) {
             case CorrectionKind::Delay:
-                step.secondsRoundTrip = 2.0 * correction.delaySeconds;
+                step.radiansPerHz = 2.0 * std::numbers::pi * (2.0 * correction.delaySeconds);
                 break;
             case CorrectionKind::Line: {
                 const LineParameters& line = correction.line;
-                step.secondsRoundTrip = 2.0 * lineDelay(line);
+                step.radiansPerHz = 2.0 * std::numbers::pi * (2.0 * lineDelay(line));
                 if (line.lossHz != 0.0) {
                     step.lossNepers = 2.0 * lineLossNepers(line, line.lossHz);
-                    step.lossHz = line.lossHz;
+                    step.perLossHz = 1.0 / line.lossHz;
                 }
                 const double zc = line.impedance.value_or(reference);
-                step.impedance = zc == reference ? 0.0 : zc;
+                step.rho = (zc - reference) / (zc + reference);
                 break;
             }
             case CorrectionKind::Fixture: {
@@ -80,7 +72,7 @@ SweepCorrector::SweepCorrector(std::span<const Correction> corrections, double r
     }
 }
 
-CorrectionOutcome SweepCorrector::correct(double frequencyHz, Complex reflection) const {
+CorrectionOutcome SweepCorrector::correct(double frequencyHz, Complex reflection) {
     CorrectionOutcome outcome;
     if (!finite(reflection)) {
         outcome.status = CorrectionStatus::NoFiniteInput;
@@ -88,8 +80,9 @@ CorrectionOutcome SweepCorrector::correct(double frequencyHz, Complex reflection
     }
     Complex g = reflection;
     for (size_t i = 0; i < steps_.size(); ++i) {
-        const Step& step = steps_[i];
+        Step& step = steps_[i];
         outcome.correction = i;
+        std::optional<Complex> corrected;
         if (step.kind == CorrectionKind::Fixture) {
             const std::vector<TwoPortPoint>& points = step.fixture;
             if (points.empty() || !(frequencyHz >= points.front().frequencyHz) ||
@@ -97,49 +90,36 @@ CorrectionOutcome SweepCorrector::correct(double frequencyHz, Complex reflection
                 outcome.status = CorrectionStatus::OutsideFixture;
                 return outcome;
             }
-            const TwoPortMatrix s = twoPortAt(points, frequencyHz);
+            const TwoPortMatrix s = twoPortAt(points, frequencyHz, step.hint);
             const Complex transmission = times(s[P12], s[P21]);
             if (transmission == Complex(0.0)) {
                 outcome.status = CorrectionStatus::NoTransmission;
                 return outcome;
             }
             const Complex away = g - s[P11];
-            const auto device = quotient(away, times(s[P22], away) + transmission);
-            if (!device) {
-                outcome.status = CorrectionStatus::NoFiniteValue;
-                return outcome;
-            }
-            g = *device;
+            corrected = quotient(away, times(s[P22], away) + transmission);
         } else {
-            // Against the line's own impedance, the reflection turns back by the line's
-            // round trip and grows by its loss.
-            if (step.impedance != 0.0) {
-                const auto against = reflectionAgainst(g, reference_, step.impedance);
-                if (!against) {
-                    outcome.status = CorrectionStatus::NoFiniteValue;
-                    return outcome;
-                }
-                g = *against;
-            }
-            const double angle = 2.0 * std::numbers::pi * frequencyHz * step.secondsRoundTrip;
+            // The round trip turned back and its loss made good: e = exp(+2 gamma l).
+            const double angle = step.radiansPerHz * frequencyHz;
             double gain = 1.0;
             if (step.lossNepers != 0.0) {
-                gain = std::exp(step.lossNepers * std::sqrt(frequencyHz / step.lossHz));
+                gain = std::exp(step.lossNepers * std::sqrt(frequencyHz * step.perLossHz));
             }
-            g = times(g, {gain * std::cos(angle), gain * std::sin(angle)});
-            if (step.impedance != 0.0) {
-                const auto back = reflectionAgainst(g, step.impedance, reference_);
-                if (!back) {
-                    outcome.status = CorrectionStatus::NoFiniteValue;
-                    return outcome;
-                }
-                g = *back;
+            const Complex e(gain * std::cos(angle), gain * std::sin(angle));
+            if (step.rho == 0.0) {
+                corrected = times(g, e);
+            } else {
+                const double rho = step.rho;
+                const double rho2 = rho * rho;
+                corrected = quotient(times(e - rho2, g) + rho * (1.0 - e),
+                                     times(rho * (e - 1.0), g) + (1.0 - rho2 * e));
             }
         }
-        if (!finite(g)) {
+        if (!corrected || !finite(*corrected)) {
             outcome.status = CorrectionStatus::NoFiniteValue;
             return outcome;
         }
+        g = *corrected;
     }
     outcome.reflection = g;
     return outcome;

@@ -6,7 +6,10 @@
 //   - a line of length l, velocity factor V, real characteristic impedance Zc and one-way
 //     matched loss growing as sqrt(f) (the defined-gamma, low-loss line): with
 //     gamma l = alpha l + j 2 pi f l / (V c), the reflection against Zc times exp(+2 gamma l),
-//     which is Zc (Zin - Zc tanh gamma l) / (Zc - Zin tanh gamma l) as an impedance;
+//     which is Zc (Zin - Zc tanh gamma l) / (Zc - Zin tanh gamma l) as an impedance. With
+//     e = exp(+2 gamma l) and rho = (Zc - Zo) / (Zc + Zo), the three steps (to Zc, along the
+//     line, back to Zo) are one: ((e - rho^2) G + rho (1 - e)) / (rho (e - 1) G + 1 - rho^2 e),
+//     which divides by zero only where the device's reflection is infinite;
 //   - a fixture whose port 1 faces the analyser: (G - S11) / (S22 (G - S11) + S12 S21), its
 //     S-parameters renormalised to the data's reference and interpolated linearly in their
 //     real and imaginary parts.
@@ -75,33 +78,32 @@ struct CorrectionOutcome {
 };
 
 // The corrections prepared for the points of one sweep against `reference` ohms: each
-// fixture renormalised to it (and turned end for end when reversed) once.
+// fixture renormalised to it (and turned end for end when reversed) once. It follows the
+// sweep's frequencies through a fixture's, so that points asked in order are found at once.
 class SweepCorrector {
 public:
     SweepCorrector(std::span<const Correction> corrections, double reference);
 
     // The device's reflection coefficient against the reference at `frequencyHz`, from the
     // measured one, `reflection`.
-    CorrectionOutcome correct(double frequencyHz, Complex reflection) const;
+    CorrectionOutcome correct(double frequencyHz, Complex reflection);
 
     double reference() const { return reference_; }
 
 private:
     struct Step {
         CorrectionKind kind = CorrectionKind::Delay;
-        double secondsRoundTrip = 0.0;  // 2 l / (V c), or 2 T
-        double lossNepers = 0.0;        // 2 alpha l at lossHz; 0 when lossless
-        double lossHz = 0.0;
-        double impedance = 0.0;  // a line's Zc when it differs from the reference, else 0
+        double radiansPerHz = 0.0;  // of the round trip: 2 pi 2 l / (V c), or 2 pi 2 T
+        double lossNepers = 0.0;    // 2 alpha l at lossHz; 0 when lossless
+        double perLossHz = 0.0;     // 1 / lossHz
+        // A line's (Zc - Zo) / (Zc + Zo): its reflection against the reference; 0 when its
+        // impedance is the reference.
+        double rho = 0.0;
         std::vector<TwoPortPoint> fixture;  // against the reference, port 1 to the analyser
+        size_t hint = 0;                    // the fixture's point below the last frequency
     };
     double reference_;
     std::vector<Step> steps_;
 };
-
-// The reflection coefficient `g` against `from` ohms as seen against `to` ohms:
-// ((from - to) + (from + to) g) / ((from + to) + (from - to) g). Empty when the denominator
-// is 0.
-std::optional<Complex> reflectionAgainst(Complex g, double from, double to);
 
 }  // namespace kelmora

@@ -68,18 +68,29 @@ TwoPortMatrix interpolateTwoPort(const TwoPortPoint& below, const TwoPortPoint& 
     if (frequencyHz == below.frequencyHz) return below.s;
     const double t = (frequencyHz - below.frequencyHz) / (above.frequencyHz - below.frequencyHz);
     TwoPortMatrix s;
-    for (size_t i = 0; i < 4; ++i) {
-        const Complex a = below.s[i];
-        const Complex b = above.s[i];
-        s[i] = {a.real() + (b.real() - a.real()) * t, a.imag() + (b.imag() - a.imag()) * t};
-    }
+    // Each part: a + (b - a) t.
+    for (size_t i = 0; i < 4; ++i) s[i] = below.s[i] + (above.s[i] - below.s[i]) * t;
     return s;
 }
 
 TwoPortMatrix twoPortAt(std::span<const TwoPortPoint> points, double frequencyHz) {
+    size_t hint = 0;
+    return twoPortAt(points, frequencyHz, hint);
+}
+
+TwoPortMatrix twoPortAt(std::span<const TwoPortPoint> points, double frequencyHz, size_t& hint) {
+    // Between the points of the hint, or of the next ones.
+    for (size_t k = hint; k < hint + 2 && k + 1 < points.size(); ++k) {
+        if (points[k].frequencyHz < frequencyHz && frequencyHz <= points[k + 1].frequencyHz) {
+            hint = k;
+            if (frequencyHz == points[k + 1].frequencyHz) return points[k + 1].s;
+            return interpolateTwoPort(points[k], points[k + 1], frequencyHz);
+        }
+    }
     const auto at = std::lower_bound(
         points.begin(), points.end(), frequencyHz,
         [](const TwoPortPoint& point, double hz) { return point.frequencyHz < hz; });
+    hint = at == points.begin() ? 0 : size_t(at - points.begin()) - 1;
     if (at == points.end()) return points.back().s;
     if (at->frequencyHz == frequencyHz || at == points.begin()) return at->s;
     return interpolateTwoPort(*(at - 1), *at, frequencyHz);

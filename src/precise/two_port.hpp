@@ -62,4 +62,8 @@ TwoPortMatrix interpolateTwoPort(const TwoPortPoint& below, const TwoPortPoint& 
 // interpolated between its neighbours.
 TwoPortMatrix twoPortAt(std::span<const TwoPortPoint> points, double frequencyHz);
 
+// The same, `hint` the index of the point below the last frequency asked: the frequencies of
+// a sweep asked in order are found at once.
+TwoPortMatrix twoPortAt(std::span<const TwoPortPoint> points, double frequencyHz, size_t& hint);
+
 }  // namespace kelmora

@@ -118,9 +118,10 @@ inline constexpr std::string_view TOOL_AT = ": at ";
 inline constexpr std::string_view TOOL_NO_TRANSMISSION_LEAD = " the fixture ";
 inline constexpr std::string_view TOOL_NO_TRANSMISSION_TAIL =
     " transmits nothing (S12 S21 = 0): it cannot be removed there";
-// "kelmora: NAME: at 7.1 MHz removing --line=1.5m,vf=0.66 divides by zero".
-inline constexpr std::string_view TOOL_DIVIDES_LEAD = " removing ";
-inline constexpr std::string_view TOOL_DIVIDES_TAIL = " divides by zero";
+// "kelmora: NAME: at 7.1 MHz removing --deembed=fix.s2p gives no finite value (...)".
+inline constexpr std::string_view TOOL_NO_FINITE_VALUE_LEAD = " removing ";
+inline constexpr std::string_view TOOL_NO_FINITE_VALUE_TAIL =
+    " gives no finite value (it divides by zero, or goes beyond the largest number)";
 inline constexpr std::string_view TOOL_NO_FINITE_POINT =
     " the point has no finite reflection coefficient to correct";
 // The fit of a line refused: "kelmora: NAME: the phase does not fall ...".

@@ -384,7 +384,8 @@ TEST(CorrectionsInEveryTool, BadValuesAreUsageErrorsNamingOptionAndValue) {
 TEST(CorrectionsInEveryTool, PointsThatCannotBeCorrectedAreRefused) {
     TemporaryFolder folder;
     const auto path = [&](const char* name) { return (folder / name).string(); };
-    // S21 is 0 at 20 MHz; S22 (G - S11) + S12 S21 is 0 at G = -0.5.
+    // S21 is 0 at 20 MHz; S22 (G - S11) + S12 S21 is 0 at G = -0.5. A loss of 2953 dB at
+    // 10 MHz is made good by e^680 there, and by more than the doubles hold at 12 MHz.
     writeFile(folder / "fix.s2p",
               "# MHZ S RI R 50\n10 0 0 0.5 0 0.5 0 0.5 0\n20 0 0 0 0 0.5 0 0.5 0\n"
               "30 0 0 0.5 0 0.5 0 0.5 0\n");
@@ -392,8 +393,10 @@ TEST(CorrectionsInEveryTool, PointsThatCannotBeCorrectedAreRefused) {
     writeFile(folder / "wide.s1p", "# MHZ S RI R 50\n5 0.1 0\n15 0.1 0\n40 0.1 0\n");
     writeFile(folder / "null.s1p", "# MHZ S RI R 50\n10 0.1 0\n15 0.1 0\n20 0.1 0\n");
     writeFile(folder / "pole.s1p", "# MHZ S RI R 50\n10 0.1 0\n30 -0.5 0\n");
-    writeFile(folder / "bright.s1p", "# MHZ S RI R 50\n10 0.1 0\n12 5 0\n14 0.1 0\n");
+    writeFile(folder / "bright.s1p", "# MHZ S RI R 50\n10 0.1 0\n12 0.1 0\n14 0.1 0\n");
     const std::string fix = "--deembed=" + path("fix.s2p");
+    const std::string NO_VALUE =
+        " gives no finite value (it divides by zero, or goes beyond the largest number)";
     struct Case {
         std::vector<std::string> args;
         std::string message;
@@ -411,12 +414,11 @@ TEST(CorrectionsInEveryTool, PointsThatCannotBeCorrectedAreRefused) {
                       " transmits nothing (S12 S21 = 0): it cannot be removed there",
                   3},
              Case{{fix, path("pole.s1p")},
-                  "kelmora: " + path("pole.s1p") + ": at 30 MHz removing " + fix +
-                      " divides by zero",
+                  "kelmora: " + path("pole.s1p") + ": at 30 MHz removing " + fix + NO_VALUE,
                   2},
-             Case{{"--line=1m,z0=75", path("bright.s1p")},
+             Case{{"--line=1m,loss=2953dB@10M", path("bright.s1p")},
                   "kelmora: " + path("bright.s1p") +
-                      ": at 12 MHz removing --line=1m,z0=75,vf=0.66 divides by zero",
+                      ": at 12 MHz removing --line=1m,loss=2953dB@10M,vf=0.66" + NO_VALUE,
                   2},
              Case{{"--deembed=" + path("one.s1p"), path("null.s1p")},
                   "kelmora: " + path("one.s1p") +

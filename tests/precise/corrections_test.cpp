@@ -237,7 +237,7 @@ TEST(Corrections, RefuseWhatCannotBeCorrected) {
     Correction fixture;
     fixture.kind = CorrectionKind::Fixture;
     fixture.fixture = sweep;
-    const SweepCorrector corrector(std::vector{delay, fixture}, 50.0);
+    SweepCorrector corrector(std::vector{delay, fixture}, 50.0);
     const Complex g(0.3, 0.1);
     struct Refusal {
         double hz;
@@ -258,13 +258,31 @@ TEST(Corrections, RefuseWhatCannotBeCorrected) {
     for (double hz : {10e6, 30e6, 15e6}) {
         EXPECT_EQ(corrector.correct(hz, g).status, CorrectionStatus::Done) << hz;
     }
-    // A line of 75 ohms on 50: G = 5 against 50 ohms has no reflection against 75.
+    // A loss that no double can make good.
     Correction line;
     line.kind = CorrectionKind::Line;
-    line.line = {1.0, 0.66, 75.0, 0.0, 0.0};
-    const CorrectionOutcome unseen = SweepCorrector({&line, 1}, 50.0).correct(10e6, {5.0, 0.0});
-    EXPECT_EQ(unseen.status, CorrectionStatus::NoFiniteValue);
-    EXPECT_EQ(unseen.correction, 0u);
+    line.line = {1.0, 0.66, 75.0, 1e6, 1.0};
+    const CorrectionOutcome lost = SweepCorrector({&line, 1}, 50.0).correct(10e6, {0.5, 0.0});
+    EXPECT_EQ(lost.status, CorrectionStatus::NoFiniteValue);
+    EXPECT_EQ(lost.correction, 0u);
+}
+
+// A line of another impedance: the load whose reflection is infinite against the reference
+// (Z = -Zo) is refused, while G = -Zc's own (Z = -Zc, which a line of Zc shows unchanged)
+// passes through it, whatever its length.
+TEST(LineRemoval, DividesByZeroOnlyWhereTheDeviceHasNoReflection) {
+    Correction line;
+    line.kind = CorrectionKind::Line;
+    line.line = {0.0, 0.66, 150.0, 0.0, 0.0};  // no length: the exponential is exactly 1
+    // rho = 0.5: the denominator rho (e - 1) G + 1 - rho^2 e is 1 - 0.25 at e = 1, never 0;
+    // at e = 1 the device is the measurement itself.
+    const CorrectionOutcome same = SweepCorrector({&line, 1}, 50.0).correct(1e6, {2.0, 0.0});
+    ASSERT_EQ(same.status, CorrectionStatus::Done);
+    EXPECT_LT(std::abs(same.reflection - Complex(2.0, 0.0)), 1e-15);
+    line.line.lengthM = 1.0;
+    const CorrectionOutcome fixed = SweepCorrector({&line, 1}, 50.0).correct(7e6, {2.0, 0.0});
+    ASSERT_EQ(fixed.status, CorrectionStatus::Done);
+    EXPECT_LT(std::abs(fixed.reflection - Complex(2.0, 0.0)), 1e-12) << "Z = -150 stays -150";
 }
 
 }  // namespace

@@ -67,6 +67,13 @@ TEST(TwoPort, BetweenFrequenciesLinearInEachPart) {
         EXPECT_LT(std::abs(quarter[i] - (0.75 * a[i] + 0.25 * b[i])), 1e-15);
     const TwoPortMatrix above = twoPortAt(points, 3e6);
     for (size_t i = 0; i < 4; ++i) EXPECT_LT(std::abs(above[i] - (c[i] + a[i]) / 2.0), 1e-15);
+    // Followed with a hint, finer and coarser than the points and back again: the same.
+    size_t hint = 0;
+    for (const double hz : {1e6, 1.1e6, 1.5e6, 2e6, 2e6, 2.5e6, 4e6, 1.2e6, 3.9e6, 2e6, 1e6}) {
+        const TwoPortMatrix hinted = twoPortAt(points, hz, hint);
+        const TwoPortMatrix found = twoPortAt(points, hz);
+        for (size_t i = 0; i < 4; ++i) EXPECT_EQ(hinted[i], found[i]) << hz;
+    }
 }
 
 }  // namespace
