@@ -6,7 +6,7 @@
     before it is put in place;
   - the same with each correction (--delay, a lossy --line of another impedance, --deembed of
     a fixture of 1 001 frequencies), runs taken in turns with the plain one: at most 1.2
-    times its time a point;
+    times its CPU time a point;
   - the peak resident memory of that run and of a 10 000 000-point one (target 16 MiB each);
   - 1 000 one-port files of 201 points, --report --json in one run (target 1 s), with the
     CPU time beside it to show the cores shared;
@@ -162,11 +162,14 @@ def main():
             [[binary, "--to=5,8", big]] + [[binary, "--to=5,8"] + c + [big] for c in corrections],
             os.devnull)
         plain_wall, plain_cpu = timings[0]
+        # The cost of a point is its CPU time, which the machine's load disturbs least (both
+        # cores are kept busy, so the wall time follows it on a quiet machine); the wall
+        # time's ratio stands beside it.
         for c, (wall, cpu) in zip(corrections, timings[1:]):
-            ratio = wall / plain_wall
+            ratio = cpu / plain_cpu
             rows.append((f"  with {c[0].split('=')[0]}: per point, against none",
-                         f"{wall / 1e6 * 1e9:.0f} ns, {ratio:.2f}x "
-                         f"(CPU {cpu / 1e6 * 1e9:.0f} ns, {cpu / plain_cpu:.2f}x)",
+                         f"CPU {cpu / 1e6 * 1e9:.0f} ns, {ratio:.2f}x "
+                         f"(wall {wall / 1e6 * 1e9:.0f} ns, {wall / plain_wall:.2f}x)",
                          "1.2x", verdict(ratio, 1.2)))
 
         wall, cpu, _ = measure([binary, "--report", "--json"] + many, out)
