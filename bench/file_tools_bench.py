@@ -4,6 +4,9 @@
   - --to=5,8 on a 1 000 000-point .s1p: nanoseconds a point (target 250), its rows to
     /dev/null, to a file on disk, and to a new file by --output, which is synced to disk
     before it is put in place;
+  - the same with each correction (--delay, a lossy --line of another impedance, --deembed of
+    a fixture of 1 001 frequencies), runs taken in turns with the plain one: at most 1.2
+    times its CPU time a point;
   - the peak resident memory of that run and of a 10 000 000-point one (target 16 MiB each);
   - 1 000 one-port files of 201 points, --report --json in one run (target 1 s), with the
     CPU time beside it to show the cores shared;
@@ -19,6 +22,8 @@
 
 Usage: bench/file_tools_bench.py BINARY   (RUNS=N for more or fewer runs of each)
 """
+import cmath
+import math
 import os
 import statistics
 import subprocess
@@ -112,6 +117,38 @@ def measure(args, output, runs=RUNS, codes=(0,), written=None):
     return statistics.median(walls), statistics.median(cpus), max(peaks)
 
 
+def measure_in_turns(arg_sets, output, runs=RUNS):
+    """Medians of wall and CPU time of each argument list, the lists run in turns so that a
+    change in the machine's load falls on all of them alike."""
+    walls = [[] for _ in arg_sets]
+    cpus = [[] for _ in arg_sets]
+    for _ in range(runs):
+        for k, args in enumerate(arg_sets):
+            wall, cpu, _, code = run_once(args, output)
+            if code != 0:
+                sys.exit(f"{' '.join(args)}: exit status {code}")
+            walls[k].append(wall)
+            cpus[k].append(cpu)
+    return [(statistics.median(w), statistics.median(c)) for w, c in zip(walls, cpus)]
+
+
+def generate_fixture(path):
+    """A fixture across the big sweep (1 MHz to 1.001 GHz, 1 001 frequencies): 10 cm of
+    slightly lossy 60-ohm line between 50-ohm ports, S in RI from its chain matrix."""
+    lines = ["! bench fixture", "# HZ S RI R 50"]
+    for i in range(1001):
+        f = 1e6 + i * 1e6
+        gl = complex(0.01 * math.sqrt(f / 1e8), 2 * math.pi * f * 0.1 / (0.7 * 299792458.0))
+        zc, r = 60.0, 50.0
+        a, b, c = cmath.cosh(gl), zc * cmath.sinh(gl), cmath.sinh(gl) / zc
+        den = a * r + b + c * r * r + a * r
+        s = [(a * r + b - c * r * r - a * r) / den, 2 * r / den, 2 * r / den,
+             (-a * r + b - c * r * r + a * r) / den]
+        lines.append(" ".join([repr(f)] + [f"{x.real!r} {x.imag!r}" for x in s]))
+    with open(path, "w") as out:
+        out.write("\n".join(lines) + "\n")
+
+
 def verdict(value, target):
     return "met" if value <= target else "not met"
 
@@ -150,6 +187,24 @@ def main():
                              written=out)
         rows.append(("  --output (the new file synced to disk)", f"{wall / 1e6 * 1e9:.0f} ns",
                      "-", "the disk's time"))
+
+        fixture = os.path.join(work, "fixture.s2p")
+        generate_fixture(fixture)
+        corrections = (["--delay=1ns"], ["--line=1.5m,z0=75,loss=0.5dB@100MHz"],
+                       ["--deembed=" + fixture])
+        timings = measure_in_turns(
+            [[binary, "--to=5,8", big]] + [[binary, "--to=5,8"] + c + [big] for c in corrections],
+            os.devnull)
+        plain_wall, plain_cpu = timings[0]
+        # The cost of a point is its CPU time, which the machine's load disturbs least (both
+        # cores are kept busy, so the wall time follows it on a quiet machine); the wall
+        # time's ratio stands beside it.
+        for c, (wall, cpu) in zip(corrections, timings[1:]):
+            ratio = cpu / plain_cpu
+            rows.append((f"  with {c[0].split('=')[0]}: per point, against none",
+                         f"CPU {cpu / 1e6 * 1e9:.0f} ns, {ratio:.2f}x "
+                         f"(wall {wall / 1e6 * 1e9:.0f} ns, {wall / plain_wall:.2f}x)",
+                         "1.2x", verdict(ratio, 1.2)))
 
         wall, cpu, _ = measure([binary, "--report", "--json"] + many, out)
         rows.append(("1 000 files of 201 points, --report --json",

@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "precise/corrections.hpp"
 #include "precise/one_port.hpp"
 
 namespace kelmora {
@@ -48,8 +49,6 @@ inline constexpr size_t MIN_RECORD_PAD = 4;
 inline constexpr size_t MAX_RECORD_PAD = 64;
 inline constexpr size_t MIN_TIME_DOMAIN_POINTS = 8;
 inline constexpr size_t MAX_RECORD_LENGTH = size_t(1) << 30;
-inline constexpr double DEFAULT_VELOCITY_FACTOR = 0.66;
-inline constexpr double SPEED_OF_LIGHT = 299792458.0;  // metres per second
 
 // The window's weight at `x` from 0 (the band's centre; 0 Hz in low-pass) to 1 (just past the
 // band's edge): rect 1, hann 0.5 + 0.5 cos(pi x), hamming 0.54 + 0.46 cos(pi x), kaiser

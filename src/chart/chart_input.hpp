@@ -75,6 +75,9 @@ struct ChartInput {
     std::vector<CheckBand> checks;
     std::vector<MatchPath> matchPaths;
     ChartOptions options;
+    // What was removed from every trace's points before they were charted ("after
+    // --line=1.5m,vf=0.66"), said under the chart's title; "" when nothing was.
+    std::string corrections;
 };
 
 }  // namespace kelmora

@@ -69,6 +69,7 @@ std::vector<ReadoutBlock> smithReadout(const ChartInput& input,
                                        const std::vector<std::string>& notes) {
     std::vector<ReadoutBlock> blocks;
     blocks.push_back({{{"Smith chart, Zo " + compactText(input.zo) + " ohm", Ink{}}}});
+    if (!input.corrections.empty()) blocks.back().lines.push_back({input.corrections, Ink{}});
     for (size_t t = 0; t < input.traces.size(); ++t) {
         const ChartTrace& trace = input.traces[t];
         ReadoutBlock block{{{trace.name, traceInk(t)}}};
@@ -109,6 +110,7 @@ std::vector<ReadoutBlock> sweepReadout(const ChartInput& input, std::span<const 
                                        const std::vector<std::string>& notes) {
     const FigureReferences& references = input.options.references;
     std::vector<ReadoutBlock> blocks;
+    if (!input.corrections.empty()) blocks.push_back({{{input.corrections, Ink{}}}});
     ReadoutBlock legend;
     for (size_t t = 0; t < input.traces.size(); ++t) {
         legend.lines.push_back({"-- " + input.traces[t].name, traceInk(t)});

@@ -1,7 +1,8 @@
-// The readout beside a chart: for the Smith chart each trace's first and last points and
-// each marker with their frequencies and values (R + jX, |G|, VSWR); for a sweep the legend
-// naming each trace by its file and each marker's figures; then the match paths, limits,
-// checks and notes.
+// The readout beside a chart: for the Smith chart its title, each trace's first and last
+// points and each marker with their frequencies and values (R + jX, |G|, VSWR); for a sweep
+// the legend naming each trace by its file and each marker's figures; then the match paths,
+// limits, checks and notes. What was removed from the points (the corrections) comes first,
+// under the Smith chart's title.
 #pragma once
 
 #include <span>

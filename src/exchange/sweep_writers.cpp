@@ -58,13 +58,13 @@ private:
 }  // namespace
 
 void addSweepColumns(std::vector<SweepColumn>& columns, const std::vector<Figure>& figures,
-                     const FigureReferences& references, std::string_view prefix) {
+                     const FigureReferences& references, std::string_view prefix, bool measured) {
     for (Figure figure : figures) {
         std::string name = std::string(prefix) + figureColumnName(figure, references);
         bool taken = false;
         for (const SweepColumn& column : columns) taken = taken || column.name == name;
         if (!taken && columns.size() < MAX_SWEEP_COLUMNS) {
-            columns.push_back({figure, references, std::move(name)});
+            columns.push_back({figure, references, std::move(name), measured});
         }
     }
 }
@@ -125,11 +125,19 @@ void putRow(LineSink& sink, bool fileColumn, std::string_view file, const RowTex
 void putCsvRow(LineSink& sink, const CsvLayout& layout, std::string_view file,
                const SweepForm& form, const SweepPoint& point,
                std::span<const double> sweepValues) {
+    putCsvRow(sink, layout, file, form, point, form, point, sweepValues);
+}
+
+void putCsvRow(LineSink& sink, const CsvLayout& layout, std::string_view file,
+               const SweepForm& form, const SweepPoint& point, const SweepForm& measuredForm,
+               const SweepPoint& measured, std::span<const double> sweepValues) {
     RowText row;
     row.shortest(frequencyInUnit(point.frequencyHz, layout.frequencyExponent));
     // Every value first, then every text: the writing of one value does not wait on the
     // computing of the next.
     PointFigures figures(form, point);
+    PointFigures measuredFigures(measuredForm, measured);
+    const bool apart = &measured != &point;
     std::array<double, MAX_SWEEP_COLUMNS> values;
     const size_t count = layout.columns.size();
     size_t sweepColumn = 0;
@@ -138,7 +146,8 @@ void putCsvRow(LineSink& sink, const CsvLayout& layout, std::string_view file,
         if (!sweepValues.empty() && isWholeSweep(column.figure)) {
             values[i] = sweepValues[sweepColumn++];
         } else {
-            values[i] = figures.value(column.figure, column.references);
+            PointFigures& of = apart && column.measured ? measuredFigures : figures;
+            values[i] = of.value(column.figure, column.references);
         }
     }
     for (size_t i = 0; i < count; ++i) {
@@ -149,8 +158,15 @@ void putCsvRow(LineSink& sink, const CsvLayout& layout, std::string_view file,
 }
 
 void putCsvRows(LineSink& sink, const CsvLayout& layout, std::string_view file,
-                const SweepForm& form, std::span<const SweepPoint> points, size_t begin,
-                size_t end) {
+                const SweepForm& form, std::span<const SweepPoint> points, size_t begin, size_t end,
+                const SweepForm& measuredForm, std::span<const SweepPoint> measured) {
+    const auto putOne = [&](size_t k, std::span<const double> sweepValues) {
+        if (measured.empty()) {
+            putCsvRow(sink, layout, file, form, points[k], sweepValues);
+        } else {
+            putCsvRow(sink, layout, file, form, points[k], measuredForm, measured[k], sweepValues);
+        }
+    };
     // The whole-sweep columns' values of the rows, column after column.
     std::vector<double> sweepValues;
     size_t sweepColumns = 0;
@@ -164,13 +180,13 @@ void putCsvRows(LineSink& sink, const CsvLayout& layout, std::string_view file,
         ++sweepColumns;
     }
     if (sweepColumns == 0) {
-        for (size_t k = begin; k < end; ++k) putCsvRow(sink, layout, file, form, points[k]);
+        for (size_t k = begin; k < end; ++k) putOne(k, {});
         return;
     }
     std::array<double, MAX_SWEEP_COLUMNS> rowValues;
     for (size_t k = begin; k < end; ++k) {
         for (size_t c = 0; c < sweepColumns; ++c) rowValues[c] = sweepValues[c * rows + k - begin];
-        putCsvRow(sink, layout, file, form, points[k], {rowValues.data(), sweepColumns});
+        putOne(k, {rowValues.data(), sweepColumns});
     }
 }
 
@@ -184,8 +200,10 @@ void putCsvValues(LineSink& sink, bool fileColumn, std::string_view file,
     putRow(sink, fileColumn, file, row);
 }
 
-void putTouchstoneHeader(LineSink& sink, std::string_view title, int frequencyExponent) {
+void putTouchstoneHeader(LineSink& sink, std::string_view title, int frequencyExponent,
+                         std::string_view note) {
     if (!title.empty()) sink.put("! " + std::string(title));
+    if (!note.empty()) sink.put("! " + std::string(note));
     // The unit's name in capitals, as Touchstone 1.1 files write it: "# MHZ S MA R 50".
     std::string unit(frequencyUnitOfExponent(frequencyExponent).name);
     for (char& c : unit) c = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;

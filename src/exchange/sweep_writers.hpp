@@ -23,6 +23,9 @@ struct SweepColumn {
     Figure figure;
     FigureReferences references;
     std::string name;
+    // Taken from the point as measured (the input's own pair), where a row is given the point
+    // corrected beside the point measured.
+    bool measured = false;
 };
 
 // The layout of a CSV of sweeps.
@@ -34,9 +37,11 @@ struct CsvLayout {
 };
 
 // Adds a column for each figure to `columns`, named as figureColumnName says with `prefix`
-// before it; a column whose name is already taken is left out (the earlier one stays).
+// before it, taken from the point as measured when `measured`; a column whose name is already
+// taken is left out (the earlier one stays).
 void addSweepColumns(std::vector<SweepColumn>& columns, const std::vector<Figure>& figures,
-                     const FigureReferences& references, std::string_view prefix = "");
+                     const FigureReferences& references, std::string_view prefix = "",
+                     bool measured = false);
 
 // The points on each side of a row's point that its columns take: the widest aperture of its
 // whole-sweep figures, 0 when every column is of one point.
@@ -57,24 +62,38 @@ void putCsvRow(LineSink& sink, const CsvLayout& layout, std::string_view file,
                const SweepForm& form, const SweepPoint& point,
                std::span<const double> sweepValues = {});
 
+// The same for a corrected point: the columns marked measured from `measured` (of
+// `measuredForm`), the others from `point`.
+void putCsvRow(LineSink& sink, const CsvLayout& layout, std::string_view file,
+               const SweepForm& form, const SweepPoint& point, const SweepForm& measuredForm,
+               const SweepPoint& measured, std::span<const double> sweepValues = {});
+
 // The rows of points[begin, end) of one sweep, their whole-sweep columns taken from the points
-// around them that `points` holds (one-sided where it ends).
+// around them that `points` holds (one-sided where it ends); when `measured` is not empty, the
+// points as measured beside them, one for one, of `measuredForm`.
 void putCsvRows(LineSink& sink, const CsvLayout& layout, std::string_view file,
-                const SweepForm& form, std::span<const SweepPoint> points, size_t begin,
-                size_t end);
+                const SweepForm& form, std::span<const SweepPoint> points, size_t begin, size_t end,
+                const SweepForm& measuredForm = {}, std::span<const SweepPoint> measured = {});
 
 // One row of plain values, each with `digits` significant digits, after the name of `file`
 // (quoted when it needs it) when `fileColumn` is set.
 void putCsvValues(LineSink& sink, bool fileColumn, std::string_view file,
                   std::span<const double> values, int digits);
 
+// The same for a corrected point: the columns marked measured from `measured` (of
+// `measuredForm`), the others from `point`.
+void putCsvRow(LineSink& sink, const CsvLayout& layout, std::string_view file,
+               const SweepForm& form, const SweepPoint& point, const SweepForm& measuredForm,
+               const SweepPoint& measured);
+
 // A field as RFC 4180 wants it: quoted, its quotes doubled, when it holds a comma, a quote,
 // CR or LF.
 void appendCsvField(std::string& line, std::string_view field);
 
 // The first lines of a Touchstone 1.1 one-port file: the title as a comment (when there is
-// one) and the option line "# <unit> S MA R 50".
-void putTouchstoneHeader(LineSink& sink, std::string_view title, int frequencyExponent);
+// one), a second comment `note` (when there is one) and the option line "# <unit> S MA R 50".
+void putTouchstoneHeader(LineSink& sink, std::string_view title, int frequencyExponent,
+                         std::string_view note = "");
 
 // One Touchstone line: the frequency in the file's unit (shortest text) and the magnitude and
 // angle in degrees of S11 against 50 ohms with `digits` significant digits.

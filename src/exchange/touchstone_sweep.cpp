@@ -68,6 +68,16 @@ SweepPoint touchstoneSweepPoint(const TouchstoneHeader& header, const Touchstone
     return point;
 }
 
+TwoPortMatrix touchstoneMatrix(const TouchstoneHeader& header, const TouchstoneRecord& record) {
+    TwoPortMatrix matrix;
+    for (size_t i = 0; i < 4; ++i) {
+        matrix[i] = header.parameter == TouchstoneParameter::S
+                        ? complexOfPair(header.format, record.pair[i])
+                        : immittanceOfPair(header, record.pair[i]);
+    }
+    return matrix;
+}
+
 Notation touchstoneNotation(const TouchstoneHeader& header, int port) {
     const double reference = header.reference[port == 2 && header.ports == 2 ? 1 : 0];
     switch (header.parameter) {

@@ -7,6 +7,7 @@
 #include "exchange/touchstone_read.hpp"
 #include "precise/notation_values.hpp"
 #include "precise/one_port.hpp"
+#include "precise/two_port.hpp"
 
 namespace kelmora {
 
@@ -24,6 +25,10 @@ SweepForm touchstoneForm(const TouchstoneHeader& header, int port);
 // in ohms and siemens.
 SweepPoint touchstoneSweepPoint(const TouchstoneHeader& header, const TouchstoneRecord& record,
                                 int port);
+
+// The four parameters of a two-port record as the file holds them (N11, N21, N12, N22): S as
+// written, Z in ohms and Y in siemens (version 1 files hold them divided by R).
+TwoPortMatrix touchstoneMatrix(const TouchstoneHeader& header, const TouchstoneRecord& record);
 
 // The notation the dialogue's table takes a file's points in, and which the converter writes
 // as the input pair, for the port read: S against 50 ohms at that port as S in dB (DB) or as

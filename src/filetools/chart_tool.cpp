@@ -16,6 +16,7 @@
 #include "chart/chart_format.hpp"
 #include "chart/match_path.hpp"
 #include "chart/terminal_render.hpp"
+#include "filetools/tool_corrections.hpp"
 #include "filetools/tool_sweeps.hpp"
 #include "platform/file_access.hpp"
 #include "platform/terminal_display.hpp"
@@ -106,6 +107,7 @@ ChartInput chartInput(const ToolOptions& options, const std::vector<LoadedSweep>
     ChartInput input;
     const double zo = analysisReference(options);
     input.zo = zo;
+    input.corrections = correctionsText(options);
     input.vswrLimits = options.vswrLimits;
     for (const Check& check : options.checks) {
         input.checks.push_back(

@@ -5,7 +5,8 @@
 // every input was read whole. Rows at asked frequencies (--at) are interpolated in the same
 // pass; the sweep through a matching network (--solution) is the one conversion that reads
 // its input whole first. The whole-sweep figures (gd) come from batches that overlap by
-// their aperture, in the pipeline and for the rows at asked frequencies alike.
+// their aperture, in the pipeline and for the rows at asked frequencies alike. Corrected
+// points give the figures; the input's own pair stays the point as measured.
 #include "filetools/converter.hpp"
 
 #include <span>
@@ -16,6 +17,7 @@
 #include "analysis/matching_sweep.hpp"
 #include "exchange/sweep_writers.hpp"
 #include "filetools/row_pipeline.hpp"
+#include "filetools/tool_corrections.hpp"
 #include "filetools/tool_inputs.hpp"
 #include "filetools/tool_sweeps.hpp"
 #include "precise/sweep_figures.hpp"
@@ -62,9 +64,7 @@ public:
         : options_(options),
           output_(output),
           touchstone_(endsWithIgnoringCase(options.output, ".s1p")),
-          pipeline_([this](size_t sweep, const SweepForm& form, std::span<const SweepPoint> points,
-                           size_t begin, size_t end,
-                           std::string& text) { rows(sweep, form, points, begin, end, text); },
+          pipeline_([this](const RowBatch& batch, std::string& text) { rows(batch, text); },
                     [this](std::string_view text) { output_.putText(text); }, options.rowWorkers,
                     ROWS_A_BATCH, figuresAperture(options)) {}
 
@@ -75,18 +75,18 @@ public:
         const int exponent = options_.frequencyExponent.value_or(info.unitExponent);
         layout_.frequencyExponent = exponent;
         if (touchstone_) {
-            putTouchstoneHeader(output_, info.title, exponent);
+            putTouchstoneHeader(output_, info.title, exponent, correctionsText(options_));
             return;
         }
-        // A file column for several inputs; the first input's own pair (prefixed in_) for
-        // one input; the figures asked for.
+        // A file column for several inputs; the first input's own pair (prefixed in_, as
+        // measured) for one input; the figures asked for.
         layout_.fileColumn = sweepCount(options_) > 1;
         layout_.digits = options_.digits;
         if (sweepCount(options_) == 1) {
             FigureReferences own;
             own.other = info.otherReference;
             const auto pair = notationFigures(info.inputNotation);
-            addSweepColumns(layout_.columns, {pair[0], pair[1]}, own, "in_");
+            addSweepColumns(layout_.columns, {pair[0], pair[1]}, own, "in_", true);
             // The reflection read at port 2 of a two-port file is its S22.
             if (info.ports == 2 && info.port == 2) {
                 for (SweepColumn& column : layout_.columns) {
@@ -104,20 +104,31 @@ public:
     void row(size_t sweep, const SweepForm& form, const SweepPoint& point) {
         pipeline_.add(sweep, form, point);
     }
+    // The row of one corrected point, and the point as measured.
+    void row(size_t sweep, const SweepForm& form, const SweepPoint& point,
+             const SweepForm& measuredForm, const SweepPoint& measured) {
+        pipeline_.add(sweep, form, point, measuredForm, measured);
+    }
 
     // The rows of interpolated points of sweep `sweep`, each with the values of the
-    // whole-sweep columns at its frequency (wholeSweepColumns), after every row before them.
-    void interpolatedRows(size_t sweep, std::span<const InterpolatedPoint> answers) {
+    // whole-sweep columns at its frequency (wholeSweepColumns), after every row before them;
+    // when the sweep is corrected, `measured` holds the points as measured, one for one.
+    void interpolatedRows(size_t sweep, std::span<const InterpolatedPoint> answers,
+                          std::span<const InterpolatedPoint> measured) {
         pipeline_.flush();
         std::string text;
         TextLines lines(text);
-        for (const InterpolatedPoint& answer : answers) {
+        const std::string name = sweepName(options_, sweep);
+        for (size_t i = 0; i < answers.size(); ++i) {
+            const InterpolatedPoint& answer = answers[i];
             if (touchstone_) {
                 putTouchstonePoint(lines, layout_.frequencyExponent, options_.digits, answer.form,
                                    answer.point);
+            } else if (measured.empty()) {
+                putCsvRow(lines, layout_, name, answer.form, answer.point, answer.values);
             } else {
-                putCsvRow(lines, layout_, sweepName(options_, sweep), answer.form, answer.point,
-                          answer.values);
+                putCsvRow(lines, layout_, name, answer.form, answer.point, measured[i].form,
+                          measured[i].point, answer.values);
             }
         }
         output_.putText(text);
@@ -136,18 +147,19 @@ public:
     void flush() { pipeline_.flush(); }
 
 private:
-    // The rows of points[begin, end) into `text`; only reads the writer, so several threads
-    // may.
-    void rows(size_t sweep, const SweepForm& form, std::span<const SweepPoint> points, size_t begin,
-              size_t end, std::string& text) const {
+    // The rows of a batch's own points into `text`; only reads the writer, so several
+    // threads may.
+    void rows(const RowBatch& batch, std::string& text) const {
         TextLines lines(text);
-        const std::string name = sweepName(options_, sweep);
+        const std::string name = sweepName(options_, batch.sweep);
         if (!touchstone_) {
-            putCsvRows(lines, layout_, name, form, points, begin, end);
+            putCsvRows(lines, layout_, name, batch.form, batch.points, batch.begin, batch.end,
+                       batch.measuredForm, batch.measured);
             return;
         }
-        for (size_t k = begin; k < end; ++k) {
-            putTouchstonePoint(lines, layout_.frequencyExponent, options_.digits, form, points[k]);
+        for (size_t k = batch.begin; k < batch.end; ++k) {
+            putTouchstonePoint(lines, layout_.frequencyExponent, options_.digits, batch.form,
+                               batch.points[k]);
         }
     }
 
@@ -161,19 +173,25 @@ private:
 
 // The rows at the asked frequencies of a sweep given point by point: the sweep interpolated
 // there, and the whole-sweep columns' values interpolated between those of the points around
-// (which come once the aperture after them has come). Returns false, with the message, when
-// one lies outside the sweep.
+// (which come once the aperture after them has come); when the sweep is corrected, the sweep
+// as measured interpolated too, for the input's own pair. Returns false, with the message,
+// when one lies outside the sweep.
 class RowsAtFrequencies {
 public:
     RowsAtFrequencies(const ToolOptions& options, const SweepForm& form,
-                      std::vector<SweepColumn> wholeSweepColumns)
+                      std::vector<SweepColumn> wholeSweepColumns,
+                      const SweepForm* measuredForm = nullptr)
         : form_(form),
           columns_(std::move(wholeSweepColumns)),
           interpolator_(form, analysisReference(options), options.at),
           batches_(columnsAperture(columns_), ROWS_A_BATCH,
                    [this](std::span<const SweepPoint> points, size_t begin, size_t end) {
                        take(points, begin, end);
-                   }) {}
+                   }) {
+        if (measuredForm != nullptr) {
+            measured_.emplace(*measuredForm, analysisReference(options), options.at);
+        }
+    }
     void add(const SweepPoint& point) {
         if (columns_.empty()) {
             interpolator_.add(point);
@@ -181,11 +199,17 @@ public:
             batches_.add(point);
         }
     }
+    void add(const SweepPoint& point, const SweepPoint& measured) {
+        add(point);
+        measured_->add(measured);
+    }
     bool write(RowWriter& writer, size_t sweep, std::string_view name, std::ostream& err) {
         batches_.finish();
         const double first = interpolator_.firstHz();
         const double last = interpolator_.lastHz();
         const std::vector<InterpolatedPoint> answers = interpolator_.finish();
+        const std::vector<InterpolatedPoint> measured =
+            measured_ ? measured_->finish() : std::vector<InterpolatedPoint>();
         for (const InterpolatedPoint& answer : answers) {
             if (!answer.inside) {
                 writer.flush();  // the rows before, then the message
@@ -195,7 +219,7 @@ public:
                 return false;
             }
         }
-        writer.interpolatedRows(sweep, answers);
+        writer.interpolatedRows(sweep, answers, measured);
         return true;
     }
 
@@ -228,6 +252,7 @@ private:
     SweepInterpolator interpolator_;
     SweepBatches batches_;
     std::vector<double> values_;
+    std::optional<SweepInterpolator> measured_;  // of the points as measured, when corrected
 };
 
 // One sweep read point by point: every point a row, or the rows at --at. A refusal of the
@@ -236,20 +261,27 @@ bool convertStreaming(const ToolOptions& options, const ToolStreams& streams, si
                       RowWriter& writer) {
     std::optional<RowsAtFrequencies> atFrequencies;
     std::ostringstream said;  // what is said of the input, held until its rows are out
+    const bool corrected = !options.corrections.empty();
+    SweepForm measuredForm;
     const bool read = readSweep(
         options, index, streams.in, said,
-        [&](const SweepInfo& info) {
+        [&](const SweepInfo& info, const SweepForm& form) {
             // The port taken is said as the reading starts.
             streams.err << said.view();
             said.str("");
             writer.begin(info);
-            if (!options.at.empty()) {
-                atFrequencies.emplace(options, info.form, writer.wholeSweepColumns());
-            }
+            measuredForm = form;
+            if (options.at.empty()) return;
+            atFrequencies.emplace(options, info.form, writer.wholeSweepColumns(),
+                                  corrected ? &measuredForm : nullptr);
         },
-        [&](const SweepInfo& info, const SweepPoint& point) {
-            if (atFrequencies) {
+        [&](const SweepInfo& info, const SweepPoint& point, const SweepPoint& measured) {
+            if (atFrequencies && corrected) {
+                atFrequencies->add(point, measured);
+            } else if (atFrequencies) {
                 atFrequencies->add(point);
+            } else if (corrected) {
+                writer.row(index, info.form, point, measuredForm, measured);
             } else {
                 writer.row(index, info.form, point);
             }

@@ -13,6 +13,7 @@
 #include "analysis/report.hpp"
 #include "analysis/report_output.hpp"
 #include "filetools/inputs_in_order.hpp"
+#include "filetools/tool_corrections.hpp"
 #include "filetools/tool_sweeps.hpp"
 #include "text/json_number.hpp"
 #include "text/tool_texts.hpp"
@@ -49,9 +50,11 @@ InputOutcome reportInput(const ToolOptions& options, const ToolStreams& streams,
             : options.vswrLimits;
     std::optional<SweepReporter> reporter;
     std::optional<CheckEvaluator> evaluator;
+    double reference = DEFAULT_REFERENCE_OHMS;  // the sweep's own, a line's impedance when none
     const bool read = readSweep(
         options, index, streams.in, err,
-        [&](const SweepInfo& info) {
+        [&](const SweepInfo& info, const SweepForm&) {
+            reference = info.form.reference;
             // Only what is asked: the report, the checks, or both (the report's JSON holds
             // the checks).
             if (options.report) {
@@ -62,7 +65,7 @@ InputOutcome reportInput(const ToolOptions& options, const ToolStreams& streams,
                 evaluator.emplace(info.form, figureReferences(options), options.checks);
             }
         },
-        [&](const SweepInfo&, const SweepPoint& point) {
+        [&](const SweepInfo&, const SweepPoint& point, const SweepPoint&) {
             if (reporter) reporter->add(point);
             if (evaluator) evaluator->add(point);
         });
@@ -76,14 +79,16 @@ InputOutcome reportInput(const ToolOptions& options, const ToolStreams& streams,
     outcome.code = allChecksPass(results) ? 0 : 1;
     if (options.json) {  // only beside --report
         nlohmann::ordered_json json = reportJson(name, reporter->finish());
+        json["corrections"] = correctionsJson(options, reference);
         if (evaluator) json["checks"] = checksJson(options, results);
         outcome.out = json.dump(JSON_INDENT);
         return outcome;
     }
+    // The name heads the answers with what was removed from the points.
     if (reporter) {
-        outcome.out = reportText(name, reporter->finish());
+        outcome.out = reportText(correctedName(options, name), reporter->finish());
     } else if (sweepCount(options) > 1) {
-        outcome.out = name + "\n";
+        outcome.out = correctedName(options, name) + "\n";
     }
     outcome.out += checkLines(options.checks, results);
     return outcome;
@@ -104,7 +109,9 @@ InputOutcome matchInput(const ToolOptions& options, const ToolStreams& streams, 
     const double zo = analysisReference(options);
     SweepMatch matched;
     if (options.z) {
-        matched.match = matchLoad(*options.z, *options.match, zo, series, options.parts);
+        // The one point, as corrected (--z itself when nothing is).
+        const Complex load = impedanceOf(sweep.info.form, sweep.points.front().value);
+        matched.match = matchLoad(load, *options.match, zo, series, options.parts);
     } else {
         matched =
             matchSweep(sweep.info.form, sweep.points, *options.match, zo, series, options.parts);
@@ -116,9 +123,11 @@ InputOutcome matchInput(const ToolOptions& options, const ToolStreams& streams, 
     }
     outcome.err = err.str();
     if (options.json) {
-        outcome.out = matchJson(sweep.name, match, matched.bands).dump(JSON_INDENT);
+        nlohmann::ordered_json json = matchJson(sweep.name, match, matched.bands);
+        json["corrections"] = correctionsJson(options, sweep.info.form.reference);
+        outcome.out = json.dump(JSON_INDENT);
     } else {
-        outcome.out = matchText(sweep.name, match, matched.bands);
+        outcome.out = matchText(correctedName(options, sweep.name), match, matched.bands);
     }
     return outcome;
 }

@@ -27,10 +27,22 @@ RowPipeline::~RowPipeline() {
     for (std::thread& worker : workers_) worker.join();
 }
 
-void RowPipeline::add(size_t sweep, const SweepForm& form, const SweepPoint& point) {
+namespace {
+
+bool sameForm(const SweepForm& a, const SweepForm& b) {
+    return a.form == b.form && a.reference == b.reference;
+}
+
+}  // namespace
+
+RowPipeline::Batch& RowPipeline::fillingFor(size_t sweep, const SweepForm& form,
+                                            const SweepForm* measuredForm) {
     Batch* filling = &slot(inFlight_);
-    if (!filling->points.empty() && (filling->sweep != sweep || filling->form.form != form.form ||
-                                     filling->form.reference != form.reference)) {
+    const bool corrected = measuredForm != nullptr;
+    if (!filling->points.empty() &&
+        (filling->sweep != sweep || !sameForm(filling->form, form) ||
+         filling->corrected != corrected ||
+         (corrected && !sameForm(filling->measuredForm, *measuredForm)))) {
         submit(true);
         filling = &slot(inFlight_);
     }
@@ -38,11 +50,33 @@ void RowPipeline::add(size_t sweep, const SweepForm& form, const SweepPoint& poi
         filling->sweep = sweep;
         filling->form = form;
         filling->begin = 0;
+        filling->corrected = corrected;
         filling->points.reserve(batchPoints_ + 2 * aperture_);
+        if (corrected) {
+            filling->measuredForm = *measuredForm;
+            filling->measured.reserve(batchPoints_ + 2 * aperture_);
+        }
     }
-    filling->points.push_back(point);
+    return *filling;
+}
+
+void RowPipeline::added(Batch& filling) {
     ++pointsGiven_;
-    if (filling->points.size() >= filling->begin + batchPoints_ + aperture_) submit(false);
+    if (filling.points.size() >= filling.begin + batchPoints_ + aperture_) submit(false);
+}
+
+void RowPipeline::add(size_t sweep, const SweepForm& form, const SweepPoint& point) {
+    Batch& filling = fillingFor(sweep, form, nullptr);
+    filling.points.push_back(point);
+    added(filling);
+}
+
+void RowPipeline::add(size_t sweep, const SweepForm& form, const SweepPoint& point,
+                      const SweepForm& measuredForm, const SweepPoint& measured) {
+    Batch& filling = fillingFor(sweep, form, &measuredForm);
+    filling.points.push_back(point);
+    filling.measured.push_back(measured);
+    added(filling);
 }
 
 void RowPipeline::flush() {
@@ -54,22 +88,30 @@ void RowPipeline::submit(bool ended) {
     Batch& filling = slot(inFlight_);
     if (filling.points.size() <= filling.begin) {
         filling.points.clear();  // nothing of its own
+        filling.measured.clear();
         return;
     }
     filling.end = ended ? filling.points.size() : filling.points.size() - aperture_;
     carry_.clear();
+    carryMeasured_.clear();
     if (!ended && aperture_ > 0) {
         // The aperture before the next batch's first point, and the points after it so far.
         const size_t keep = std::min(filling.points.size(), 2 * aperture_);
         carry_.assign(filling.points.end() - ptrdiff_t(keep), filling.points.end());
+        if (filling.corrected) {
+            carryMeasured_.assign(filling.measured.end() - ptrdiff_t(keep), filling.measured.end());
+        }
     }
     const size_t sweep = filling.sweep;
     const SweepForm form = filling.form;
+    const bool corrected = filling.corrected;
+    const SweepForm measuredForm = filling.measuredForm;
     if (workers_.empty() && (workerCount_ == 0 || pointsGiven_ < batchPoints_)) {
         // Everything before it is out already: no worker has had a batch.
         formatBatch(filling);
         put_(filling.text);
         filling.points.clear();
+        filling.measured.clear();
     } else {
         startWorkers();
         {
@@ -84,7 +126,10 @@ void RowPipeline::submit(bool ended) {
     Batch& next = slot(inFlight_);
     next.sweep = sweep;
     next.form = form;
+    next.corrected = corrected;
+    next.measuredForm = measuredForm;
     next.points.assign(carry_.begin(), carry_.end());
+    next.measured.assign(carryMeasured_.begin(), carryMeasured_.end());
     next.begin = carry_.size() - aperture_;
 }
 
@@ -106,7 +151,9 @@ RowPipeline::Batch* RowPipeline::takeWaiting() {
 
 void RowPipeline::formatBatch(Batch& batch) const {
     batch.text.clear();
-    format_(batch.sweep, batch.form, batch.points, batch.begin, batch.end, batch.text);
+    format_({batch.sweep, batch.form, batch.points, batch.begin, batch.end, batch.measuredForm,
+             batch.measured},
+            batch.text);
 }
 
 void RowPipeline::work() {
@@ -132,6 +179,7 @@ void RowPipeline::drain(bool all) {
             lock.unlock();
             put_(done.text);
             done.points.clear();
+            done.measured.clear();
             lock.lock();
             done.state = State::Filling;
             head_ = (head_ + 1) % slots_.size();

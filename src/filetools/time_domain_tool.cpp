@@ -13,6 +13,7 @@
 #include "analysis/time_domain_output.hpp"
 #include "analysis/time_domain_steps.hpp"
 #include "exchange/sweep_writers.hpp"
+#include "filetools/tool_corrections.hpp"
 #include "filetools/tool_inputs.hpp"
 #include "filetools/tool_sweeps.hpp"
 #include "text/frequency_text.hpp"
@@ -78,9 +79,16 @@ std::string gridProblemText(const SweepGrid& grid) {
 
 // The transformed sweep of input `index`, what was assumed said on `err`; or nothing, the
 // refusal said on `err`.
-std::optional<TimeDomainResponse> transformInput(const ToolOptions& options,
-                                                 const ToolStreams& streams, size_t index,
-                                                 std::ostream& err) {
+// The response of one input, and its data's reference (the impedance of a line removed
+// from it without one of its own).
+struct TransformedInput {
+    TimeDomainResponse response;
+    double dataReference = DEFAULT_REFERENCE_OHMS;
+};
+
+std::optional<TransformedInput> transformInput(const ToolOptions& options,
+                                               const ToolStreams& streams, size_t index,
+                                               std::ostream& err) {
     LoadedSweep sweep;
     if (!loadSweep(options, index, streams.in, err, sweep)) return std::nullopt;
     const TimeDomainMode mode = *options.timeDomain;
@@ -96,7 +104,7 @@ std::optional<TimeDomainResponse> transformInput(const ToolOptions& options,
     TimeDomainResponse response = timeDomainResponse(std::move(spectrum));
     err << TOOL_LEAD << sweep.name << ": "
         << timeDomainSummary(response.record, options.velocityFactor) << '\n';
-    return response;
+    return TransformedInput{std::move(response), sweep.info.form.reference};
 }
 
 // The header of the rows.
@@ -140,15 +148,15 @@ int writeRows(const ToolOptions& options, const ToolStreams& streams) {
         ChunkedLines lines(output);
         for (size_t i = 0; i < sweepCount(options); ++i) {
             lines.flush();  // the rows before, then whatever is said of this input
-            const std::optional<TimeDomainResponse> response =
+            const std::optional<TransformedInput> input =
                 transformInput(options, streams, i, streams.err);
-            if (!response) {
+            if (!input) {
                 if (output.toStandardOutput()) output.finish();
                 return TOOL_REFUSED;
             }
             // The header with the first rows, as the converter writes it.
             if (i == 0) putHeader(lines, fileColumn, *options.timeDomain);
-            putRows(lines, options, fileColumn, sweepName(options, i), *response);
+            putRows(lines, options, fileColumn, sweepName(options, i), input->response);
         }
     }
     return finishToolOutput(output, streams, options.output);
@@ -159,22 +167,25 @@ int writeReports(const ToolOptions& options, const ToolStreams& streams) {
     bool wroteAny = false;  // an input refused gives nothing to separate
     if (options.json) streams.out << "[\n";
     for (size_t i = 0; i < sweepCount(options); ++i) {
-        const std::optional<TimeDomainResponse> response =
+        const std::optional<TransformedInput> input =
             transformInput(options, streams, i, streams.err);
-        if (!response) {
+        if (!input) {
             code = TOOL_REFUSED;
             continue;
         }
+        const TimeDomainResponse& response = input->response;
         const std::string name = sweepName(options, i);
-        const ImpedanceSteps steps = impedanceSteps(*response);
+        const ImpedanceSteps steps = impedanceSteps(response);
         if (wroteAny) streams.out << (options.json ? ",\n" : "\n");
+        // What was removed before the transform is said as the other reports say it.
         if (options.json) {
-            streams.out << timeDomainReportJson(name, response->record, steps,
-                                                options.velocityFactor)
-                               .dump(JSON_INDENT);
+            nlohmann::ordered_json json =
+                timeDomainReportJson(name, response.record, steps, options.velocityFactor);
+            json["corrections"] = correctionsJson(options, input->dataReference);
+            streams.out << json.dump(JSON_INDENT);
         } else {
-            streams.out << timeDomainReportText(name, response->record, steps,
-                                                options.velocityFactor);
+            streams.out << timeDomainReportText(correctedName(options, name), response.record,
+                                                steps, options.velocityFactor);
         }
         streams.out.flush();
         wroteAny = true;

@@ -6,8 +6,10 @@
 
 #include "analysis/resonances.hpp"
 #include "chart/chart_format.hpp"
+#include "filetools/correction_values.hpp"
 #include "text/frequency_text.hpp"
 #include "text/impedance_text.hpp"
+#include "text/number_text.hpp"
 #include "text/text_words.hpp"
 #include "text/tool_texts.hpp"
 
@@ -254,15 +256,6 @@ std::string takeTimeDomain(std::string_view text, ToolOptions& options) {
     return "";
 }
 
-std::string takeVelocityFactor(std::string_view text, ToolOptions& options) {
-    double factor = 0.0;
-    if (!wholeNumber(text, factor) || !(factor > 0.0 && factor <= 1.0)) {
-        return std::string(TOOL_BAD_VELOCITY_FACTOR);
-    }
-    options.velocityFactor = factor;
-    return "";
-}
-
 std::string takeWindow(std::string_view text, ToolOptions& options) {
     const std::optional<SpectralWindow> window = parseWindow(text);
     if (!window) return std::string(TOOL_BAD_WINDOW);
@@ -291,6 +284,60 @@ std::string takePointFrequency(std::string_view text, ToolOptions& options) {
     double hertz = 0.0;
     if (std::string bad = takeFrequency("--freq", text, hertz); !bad.empty()) return bad;
     options.frequency = hertz;
+    return "";
+}
+
+// A correction's reader: "" or the problem, named with the option and its value.
+std::string takeCorrection(std::string_view option, std::string_view text, ToolOptions& options) {
+    CorrectionOption taken;
+    taken.text = std::string(option) + "=" + std::string(text);
+    std::string bad;
+    if (option == "--delay") {
+        bad = readDelayValue(text, taken.correction);
+    } else if (option == "--line") {
+        bool velocityGiven = false;
+        bad = readLineValue(text, taken.correction, velocityGiven);
+        if (bad.empty() && !velocityGiven) {
+            char digits[NUMBER_TEXT_CAPACITY];
+            taken.text += ",vf=";
+            taken.text.append(digits, writeShortest(digits, taken.correction.line.velocityFactor));
+        }
+    } else {
+        taken.correction.kind = CorrectionKind::Fixture;
+        bad = readDeembedValue(text, taken.fixtureName, taken.correction.reverse);
+    }
+    if (!bad.empty()) return std::string(TOOL_LEAD) + taken.text + ": " + bad;
+    options.corrections.push_back(std::move(taken));
+    return "";
+}
+
+std::string takeDelay(std::string_view text, ToolOptions& options) {
+    return takeCorrection("--delay", text, options);
+}
+
+std::string takeLine(std::string_view text, ToolOptions& options) {
+    return takeCorrection("--line", text, options);
+}
+
+std::string takeDeembed(std::string_view text, ToolOptions& options) {
+    return takeCorrection("--deembed", text, options);
+}
+
+std::string takeFitLine(std::string_view text, ToolOptions& options) {
+    if (text == "open") {
+        options.fitLine = LineEnd::Open;
+    } else if (text == "short") {
+        options.fitLine = LineEnd::Short;
+    } else {
+        return std::string(TOOL_BAD_FIT_LINE);
+    }
+    return "";
+}
+
+std::string takeVelocityFactor(std::string_view text, ToolOptions& options) {
+    if (std::string bad = readVelocityFactor(text, options.velocityFactor); !bad.empty()) {
+        return std::string(TOOL_LEAD) + "--vf=" + std::string(text) + ": " + bad;
+    }
     return "";
 }
 
@@ -338,8 +385,8 @@ inline constexpr ToolOptionRow TOOL_OPTIONS[] = {
      "the VSWR, the bands and --solution's sweep with the\nnearest parts (default) or ideal: "
      "the exact values",
      takeParts},
-    {"--json", "", true, USE_REPORT | USE_MATCH | USE_TIME_REPORT, Analysis,
-     "the report or the match as JSON", takeJson},
+    {"--json", "", true, USE_REPORT | USE_MATCH | USE_TIME_REPORT | USE_FIT_LINE, Analysis,
+     "the report, the match, --tdr --report or the fitted line\nas JSON", takeJson},
     {"--plot", "CHART", false, USE_CHARTS, Chart,
      "smith: the Smith chart; or one or two FIGURES against\nfrequency (--plot=vswr, "
      "--plot=5 for R and X)",
@@ -352,12 +399,28 @@ inline constexpr ToolOptionRow TOOL_OPTIONS[] = {
      takeAdmittance},
     {"--color", "WHEN", false, USE_TERMINAL_CHART, Chart,
      "colour in the terminal: auto (default), always, never;\nNO_COLOR turns auto off", takeColour},
+    {"--delay", "T", true, USE_ANY, Correct,
+     "remove a lossless line of one-way delay T at the data's\nreference: 1.23ns, 850ps, 2e-9 "
+     "(seconds); below 0 adds one",
+     takeDelay},
+    {"--line", "LENGTH[,vf=V][,z0=Z][,loss=DB@F]", true, USE_ANY, Correct,
+     "remove a coaxial line: 1.5m, 150cm, 18in, 3ft (metres);\nvelocity factor V (0.66), "
+     "impedance Z (the data's\nreference), one-way loss DB at F growing as sqrt(f)",
+     takeLine},
+    {"--deembed", "FIXTURE.s2p[,reverse]", true, USE_ANY, Correct,
+     "remove a two-port fixture, its port 1 towards the\nanalyser (port 2 with reverse)",
+     takeDeembed},
+    {"--fit-line", "open|short", false, USE_FIT_LINE, Correct,
+     "fit the delay and loss of a line from a sweep of it\nopen (or shorted) at its far end, "
+     "as --line takes them",
+     takeFitLine},
     {"--tdr", "[=MODE]", false, USE_TIME_DOMAIN | USE_LOW_PASS, TimeDomain,
      "the impedance along a cable from a sweep whose first\nfrequency is its step: time_ns, "
      "distance_m, rho, Z_ohm,\nimpulse; --tdr=bandpass: impulse_mag of any uniform sweep",
      takeTimeDomain},
-    {"--vf", "V", false, USE_TIME_DOMAIN, TimeDomain,
-     "the cable's velocity factor, for distance_m (default 0.66)", takeVelocityFactor},
+    {"--vf", "V", false, USE_TIME_DOMAIN | USE_FIT_LINE, TimeDomain,
+     "the cable's velocity factor, for distance_m and a fitted\nline's length (default 0.66)",
+     takeVelocityFactor},
     {"--window", "W", false, USE_TIME_DOMAIN, TimeDomain,
      "the window over the band: rect, hann, hamming or\nkaiser[:BETA] (default kaiser:6)",
      takeWindow},
@@ -413,6 +476,7 @@ std::string_view runWords(ToolUses run, ToolUses option) {
         if (option & USE_SWEEP_CHART) return "--plot=smith";
         return "--plot";
     }
+    if (run & USE_FIT_LINE) return "--fit-line";
     if (run & USE_MATCH) return "--match";
     if (run & USE_REPORT) return "--report";
     if (run & USE_CHECK) return "--check";
@@ -491,6 +555,7 @@ std::string takeToolOption(std::string_view argument, ToolOptions& options) {
 }
 
 ToolAction toolAction(const ToolOptions& options) {
+    if (options.fitLine) return ToolAction::FitLine;
     if (options.timeDomain) return ToolAction::TimeDomain;
     if (options.plot) return ToolAction::Chart;
     if (options.match && !options.solution) return ToolAction::Match;
@@ -513,6 +578,8 @@ ToolUses toolUses(const ToolOptions& options) {
             if (lowPass && options.report) return USE_TIME_REPORT | USE_LOW_PASS;
             return USE_TIME_ROWS | (lowPass ? USE_LOW_PASS : 0);
         }
+        case ToolAction::FitLine:
+            return USE_FIT_LINE;
         case ToolAction::Convert:
             break;
     }
@@ -602,6 +669,7 @@ std::string toolUsage() {
         {Convert, USAGE_CONVERT_HEADING, USAGE_CONVERT_EXAMPLES},
         {Analysis, USAGE_ANALYSIS_HEADING, USAGE_ANALYSIS_EXAMPLES},
         {Chart, USAGE_CHART_HEADING, USAGE_CHART_EXAMPLES},
+        {Correct, USAGE_CORRECT_HEADING, USAGE_CORRECT_EXAMPLES},
         {TimeDomain, USAGE_TIME_HEADING, USAGE_TIME_EXAMPLES},
         {Every, USAGE_EVERY_HEADING, USAGE_EVERY_EXAMPLES},
     };

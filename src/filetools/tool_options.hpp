@@ -19,22 +19,33 @@
 #include "analysis/e_series.hpp"
 #include "analysis/matching.hpp"
 #include "analysis/time_domain.hpp"
+#include "precise/corrections.hpp"
 #include "precise/figures.hpp"
+#include "precise/line_fit.hpp"
 
 namespace kelmora {
 
 // What a run of the file tools does with its inputs.
 enum class ToolAction : uint8_t {
-    Convert,  // rows of figures (--to), or a Touchstone file (--output=NAME.s1p)
-    Report,   // --report and --check
-    Match,    // --match
-    Chart,    // --plot
-
+    Convert,     // rows of figures (--to), or a Touchstone file (--output=NAME.s1p)
+    Report,      // --report and --check
+    Match,       // --match
+    Chart,       // --plot
     TimeDomain,  // --tdr: the step and impulse responses of a sweep
+    FitLine,     // --fit-line: a feedline's delay and loss from its open or short
 };
 
 // How a terminal chart is coloured.
 enum class ColourChoice : uint8_t { Auto, Always, Never };
+
+// A correction as the command line gives it: what it removes, and how the answers name it
+// ("--line=1.5m,vf=0.66": its option as given, with the velocity factor a line takes when it
+// was not given).
+struct CorrectionOption {
+    Correction correction;
+    std::string text;
+    std::string fixtureName;  // --deembed: the fixture's file, read when the run starts
+};
 
 // The file tools' options as given.
 struct ToolOptions {
@@ -65,7 +76,12 @@ struct ToolOptions {
     bool logFrequency = false;                 // --log-freq
     bool admittanceGrid = false;               // --admittance
     ColourChoice colour = ColourChoice::Auto;  // --color=auto|always|never
-    std::vector<std::string> given;            // the names of the options given, in order
+    // --delay, --line, --deembed in order, from the analyser towards the device.
+    std::vector<CorrectionOption> corrections;
+    std::optional<LineEnd> fitLine;  // --fit-line=open|short
+    // --vf=V: the velocity factor of --tdr's distances and of a fitted line's length.
+    double velocityFactor = DEFAULT_VELOCITY_FACTOR;
+    std::vector<std::string> given;  // the names of the options given, in order
     // Threads that write rows while the input is read: one for each core but the reader's.
     // No option sets it; a test may.
     unsigned rowWorkers = std::max(std::thread::hardware_concurrency(), 1u) - 1;
@@ -74,11 +90,10 @@ struct ToolOptions {
     size_t aperture = 1;  // --aperture=N: the points on each side of a point that gd takes
 
     // The time domain.
-    std::optional<TimeDomainMode> timeDomain;         // --tdr[=lowpass|bandpass]
-    double velocityFactor = DEFAULT_VELOCITY_FACTOR;  // --vf=V
-    SpectralWindow window;                            // --window=W
-    size_t pad = DEFAULT_RECORD_PAD;                  // --pad=N
-    std::optional<double> dc;                         // --dc=G
+    std::optional<TimeDomainMode> timeDomain;  // --tdr[=lowpass|bandpass]
+    SpectralWindow window;                     // --window=W
+    size_t pad = DEFAULT_RECORD_PAD;           // --pad=N
+    std::optional<double> dc;                  // --dc=G
 };
 
 // The kinds of run an option can do something in, as bits; a run is one or more of them.
@@ -95,6 +110,7 @@ inline constexpr ToolUses USE_TERMINAL_CHART = 1u << 8;  // a chart drawn in the
 inline constexpr ToolUses USE_TIME_ROWS = 1u << 9;       // the rows of --tdr
 inline constexpr ToolUses USE_TIME_REPORT = 1u << 10;    // --tdr --report
 inline constexpr ToolUses USE_LOW_PASS = 1u << 11;       // --tdr in low-pass, rows or report
+inline constexpr ToolUses USE_FIT_LINE = 1u << 12;       // --fit-line
 inline constexpr ToolUses USE_CHARTS = USE_SMITH_CHART | USE_SWEEP_CHART;
 inline constexpr ToolUses USE_READING = USE_CONVERT | USE_REPORT | USE_CHECK | USE_MATCH;
 inline constexpr ToolUses USE_TIME_DOMAIN = USE_TIME_ROWS | USE_TIME_REPORT;
@@ -102,12 +118,12 @@ inline constexpr ToolUses USE_ANY = ~ToolUses(0);
 
 // Where the usage lists an option.
 enum class ToolSection : uint8_t {
-    Convert,   // conversion
-    Analysis,  // report, checks and matching
-    Chart,     // charts
-    Every,     // the options of every tool
-
-    TimeDomain,  // the time domain (listed before Every)
+    Convert,     // conversion
+    Analysis,    // report, checks and matching
+    Chart,       // charts
+    Correct,     // the corrections, and fitting a line
+    TimeDomain,  // the time domain
+    Every,       // the options of every tool
 };
 
 // One option of the file tools. A value name in brackets ("[=MODE]") is a value that may be

@@ -1,5 +1,8 @@
 #include "filetools/tool_sweeps.hpp"
 
+#include <optional>
+
+#include "filetools/tool_corrections.hpp"
 #include "filetools/tool_inputs.hpp"
 #include "filetools/tool_run.hpp"
 #include "text/tool_texts.hpp"
@@ -23,9 +26,8 @@ void notePortImpedances(std::ostream& err, std::string_view name, const SweepInf
 }
 
 // The one point of --z: an impedance at --freq (or at the match frequency).
-bool readImpedancePoint(const ToolOptions& options,
-                        const std::function<void(const SweepInfo& info)>& started,
-                        const PointTaker& take) {
+template <typename Started, typename Take>
+bool readImpedancePoint(const ToolOptions& options, const Started& started, const Take& take) {
     SweepInfo info;
     info.form = {ValueForm::Impedance, DEFAULT_REFERENCE_OHMS};
     info.inputNotation = Notation::ResistanceReactance;
@@ -35,17 +37,11 @@ bool readImpedancePoint(const ToolOptions& options,
     return true;
 }
 
-}  // namespace
-
-size_t sweepCount(const ToolOptions& options) { return options.z ? 1 : options.inputs.size(); }
-
-std::string sweepName(const ToolOptions& options, size_t index) {
-    return options.z ? options.zText : options.inputs[index];
-}
-
-bool readSweep(const ToolOptions& options, size_t index, std::istream& in, std::ostream& err,
-               const std::function<void(const SweepInfo& info)>& started, const PointTaker& take) {
-    if (options.z) return readImpedancePoint(options, started, take);
+// The points of a file's sweep given to `take` until it returns false. Returns whether the
+// file was read to its end without a fault.
+template <typename Started, typename Take>
+bool readFileSweep(const ToolOptions& options, size_t index, std::istream& in, std::ostream& err,
+                   const Started& started, const Take& take) {
     const std::string& name = options.inputs[index];
     ToolInput input;
     if (const int error = input.open(name, in); error != 0) {
@@ -60,18 +56,61 @@ bool readSweep(const ToolOptions& options, size_t index, std::istream& in, std::
         notePort(err, name, info);
         started(info);
         SweepPoint point;
-        while ((status = source->next(point)) == ReadStatus::Accepted) take(info, point);
+        while ((status = source->next(point)) == ReadStatus::Accepted && take(info, point)) {
+        }
         notePortImpedances(err, name, info);
     }
     if (input.readError() != 0) {
         reportSystemError(err, name, input.readError());
         return false;
     }
-    if (status != ReadStatus::EndOfInput) {
+    if (status != ReadStatus::EndOfInput && status != ReadStatus::Accepted) {
         reportInputError(err, name, source->failureLine(), status);
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+size_t sweepCount(const ToolOptions& options) { return options.z ? 1 : options.inputs.size(); }
+
+std::string sweepName(const ToolOptions& options, size_t index) {
+    return options.z ? options.zText : options.inputs[index];
+}
+
+bool readSweep(const ToolOptions& options, size_t index, std::istream& in, std::ostream& err,
+               const SweepStarted& started, const PointTaker& take) {
+    const auto read = [&](const auto& begin, const auto& each) {
+        return options.z ? readImpedancePoint(options, begin, each)
+                         : readFileSweep(options, index, in, err, begin, each);
+    };
+    if (options.corrections.empty()) {
+        return read([&](const SweepInfo& info) { started(info, info.form); },
+                    [&](const SweepInfo& info, const SweepPoint& point) {
+                        take(info, point, point);
+                        return true;
+                    });
+    }
+    std::optional<PointCorrector> corrector;
+    SweepInfo corrected;
+    const bool whole = read(
+        [&](const SweepInfo& info) {
+            corrector.emplace(options, info.form);
+            corrected = info;
+            corrected.form = corrector->form();
+            started(corrected, info.form);
+        },
+        [&](const SweepInfo&, const SweepPoint& point) {
+            SweepPoint device;
+            if (corrector->correct(point, device)) take(corrected, device, point);
+            return !corrector->refusalComplete();
+        });
+    if (corrector && corrector->refused()) {
+        corrector->reportRefusal(err, sweepName(options, index));
+        return false;
+    }
+    return whole;
 }
 
 bool loadSweep(const ToolOptions& options, size_t index, std::istream& in, std::ostream& err,
@@ -79,8 +118,11 @@ bool loadSweep(const ToolOptions& options, size_t index, std::istream& in, std::
     sweep.name = sweepName(options, index);
     sweep.points.clear();
     return readSweep(
-        options, index, in, err, [&](const SweepInfo& info) { sweep.info = info; },
-        [&](const SweepInfo&, const SweepPoint& point) { sweep.points.push_back(point); });
+        options, index, in, err,
+        [&](const SweepInfo& info, const SweepForm&) { sweep.info = info; },
+        [&](const SweepInfo&, const SweepPoint& point, const SweepPoint&) {
+            sweep.points.push_back(point);
+        });
 }
 
 }  // namespace kelmora

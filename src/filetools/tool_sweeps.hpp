@@ -1,7 +1,8 @@
 // The sweeps of a run of the file tools: each input file (or standard input), or the one
-// point that --z gives, read point by point or whole, with what is said of it on the way (the
-// port of a two-port file, port impedances that are not applied) and the refusal of an input
-// that cannot be read.
+// point that --z gives, read point by point or whole, each point corrected before anything
+// else sees it, with what is said of it on the way (the port of a two-port file, port
+// impedances that are not applied) and the refusal of an input that cannot be read or
+// corrected.
 #pragma once
 
 #include <functional>
@@ -21,20 +22,28 @@ size_t sweepCount(const ToolOptions& options);
 // The name of sweep `index`: the input's name as given, or --z as written.
 std::string sweepName(const ToolOptions& options, size_t index);
 
-// Takes the points of a sweep one by one, with what its file says of it.
-using PointTaker = std::function<void(const SweepInfo& info, const SweepPoint& point)>;
+// Called once before the first point: the sweep's info, whose form is that of the points the
+// tools are given (after the corrections, the reflection against the file's reference), and
+// the form of the points as measured.
+using SweepStarted = std::function<void(const SweepInfo& info, const SweepForm& measuredForm)>;
 
-// Reads sweep `index` point by point into `take` (called with no point for a data file
-// without points: `started` is called once, before the first point, with the sweep's info).
-// Standard input is read from `in`. Notes and the refusal of the input go to `err`. Returns
-// whether the sweep was read whole.
+// Takes the points of a sweep one by one: the point the tools see (the device's, once the
+// corrections are removed) and the point as measured (the same point when nothing is
+// corrected).
+using PointTaker =
+    std::function<void(const SweepInfo& info, const SweepPoint& point, const SweepPoint& measured)>;
+
+// Reads sweep `index` point by point into `take`, each point corrected by the run's
+// corrections (`started` is called once, before the first point, also for a data file without
+// points). Standard input is read from `in`. Notes and the refusal of the input (or of a point
+// the corrections cannot correct) go to `err`. Returns whether the sweep was read whole.
 bool readSweep(const ToolOptions& options, size_t index, std::istream& in, std::ostream& err,
-               const std::function<void(const SweepInfo& info)>& started, const PointTaker& take);
+               const SweepStarted& started, const PointTaker& take);
 
-// A sweep read whole.
+// A sweep read whole, corrected.
 struct LoadedSweep {
     std::string name;
-    SweepInfo info;
+    SweepInfo info;  // its form that of the corrected points
     std::vector<SweepPoint> points;
 };
 

@@ -74,8 +74,6 @@ inline constexpr std::string_view TOOL_UNUSED_APERTURE =
     "kelmora: --aperture does nothing here: it is the aperture of gd";
 inline constexpr std::string_view TOOL_BAD_TIME_DOMAIN =
     "kelmora: --tdr takes lowpass or bandpass (no value is low-pass)";
-inline constexpr std::string_view TOOL_BAD_VELOCITY_FACTOR =
-    "kelmora: --vf takes a velocity factor above 0 and at most 1, as --vf=0.66";
 inline constexpr std::string_view TOOL_BAD_WINDOW =
     "kelmora: --window takes rect, hann, hamming, kaiser or kaiser:BETA (BETA from 0 to 50)";
 inline constexpr std::string_view TOOL_BAD_PAD =
@@ -84,6 +82,29 @@ inline constexpr std::string_view TOOL_BAD_DC =
     "kelmora: --dc takes a reflection coefficient from -1 to 1";
 inline constexpr std::string_view TOOL_TIME_DOMAIN_CSV =
     "kelmora: --tdr writes CSV: a name ending in .s1p is for a conversion";
+// The corrections' values refused: "kelmora: --line=1.5m,vf=1.2: a velocity factor ...".
+inline constexpr std::string_view TOOL_BAD_DELAY =
+    "a delay is seconds, or a number with s, ms, us, ns or ps, as 1.23ns, 850ps or 2e-9";
+inline constexpr std::string_view TOOL_BAD_LENGTH =
+    "a length is metres, or a number with m, cm, mm, in or ft, as 1.5m, 150cm or 18in";
+inline constexpr std::string_view TOOL_NEGATIVE_LENGTH =
+    "a line's length is not negative (a negative --delay adds a line)";
+inline constexpr std::string_view TOOL_BAD_VELOCITY =
+    "a velocity factor lies above 0 and at most 1 (0.66 for solid polyethylene)";
+inline constexpr std::string_view TOOL_BAD_LINE_IMPEDANCE =
+    "a line's impedance is ohms above 0, as z0=75";
+inline constexpr std::string_view TOOL_BAD_LOSS =
+    "a loss is decibels at a frequency, as loss=0.5dB@100MHz";
+inline constexpr std::string_view TOOL_LOSS_WITHOUT_FREQUENCY =
+    "a loss needs the frequency it is given at, as loss=0.5dB@100MHz";
+inline constexpr std::string_view TOOL_LOSS_AT_ZERO = "a loss is given at a frequency above 0 Hz";
+inline constexpr std::string_view TOOL_BAD_LINE_ITEM =
+    "after the length a line takes vf=, z0= and loss=, each at most once";
+inline constexpr std::string_view TOOL_BAD_DEEMBED =
+    "a fixture is a two-port Touchstone file (not standard input), with ,reverse when its port 2 "
+    "faces the analyser";
+inline constexpr std::string_view TOOL_BAD_FIT_LINE =
+    "kelmora: --fit-line takes open or short: what ends the line's far end";
 
 // Messages of a run (exit code 1): "kelmora: FILE:LINE: description (E6702)".
 inline constexpr std::string_view TOOL_ERROR_LEAD = " (E";
@@ -126,6 +147,33 @@ inline constexpr std::string_view TDR_WRONG_START_TAIL =
 inline constexpr std::string_view TDR_RECORD_TOO_LONG_LEAD = "a time record of ";
 inline constexpr std::string_view TDR_RECORD_TOO_LONG_TAIL =
     " samples is more than this program takes: fewer points or a smaller --pad";
+// "kelmora: fix.s1p:4: a fixture is a two-port Touchstone file: this one has one port".
+inline constexpr std::string_view TOOL_FIXTURE_ONE_PORT =
+    ": a fixture is a two-port Touchstone file: this one has one port";
+inline constexpr std::string_view TOOL_FIXTURE_DATA_FILE =
+    ": a fixture is a two-port Touchstone file: this one is a data file";
+// "kelmora: NAME: the sweep (6.8 MHz to 7.4 MHz) reaches outside the fixture fix.s2p (7 MHz
+// to 7.2 MHz)".
+inline constexpr std::string_view TOOL_OUTSIDE_FIXTURE_LEAD = ": the sweep (";
+inline constexpr std::string_view TOOL_OUTSIDE_FIXTURE_MIDDLE = ") reaches outside the fixture ";
+// "kelmora: NAME: at 7.1 MHz the fixture fix.s2p transmits nothing (S12 S21 = 0): it cannot
+// be removed there".
+inline constexpr std::string_view TOOL_AT = ": at ";
+inline constexpr std::string_view TOOL_NO_TRANSMISSION_LEAD = " the fixture ";
+inline constexpr std::string_view TOOL_NO_TRANSMISSION_TAIL =
+    " transmits nothing (S12 S21 = 0): it cannot be removed there";
+// "kelmora: NAME: at 7.1 MHz removing --deembed=fix.s2p gives no finite value (...)".
+inline constexpr std::string_view TOOL_NO_FINITE_VALUE_LEAD = " removing ";
+inline constexpr std::string_view TOOL_NO_FINITE_VALUE_TAIL =
+    " gives no finite value (it divides by zero, or goes beyond the largest number)";
+inline constexpr std::string_view TOOL_NO_FINITE_POINT =
+    " the point has no finite reflection coefficient to correct";
+// The fit of a line refused: "kelmora: NAME: the phase does not fall ...".
+inline constexpr std::string_view TOOL_FIT_NOT_FALLING =
+    ": the phase does not fall steadily with frequency: not an open or a short at the end of "
+    "a line (or its points too far apart to follow it)";
+inline constexpr std::string_view TOOL_FIT_TOO_FEW =
+    ": a line is fitted from two frequencies or more";
 // Notes on standard error (the run goes on).
 inline constexpr std::string_view TOOL_PORT_NOTE_LEAD = ": two-port file: port ";
 inline constexpr std::string_view TOOL_PORT_NOTE_TAIL =
@@ -186,12 +234,19 @@ inline constexpr std::string_view USAGE_TIME_HEADING =
 inline constexpr std::string_view USAGE_TIME_EXAMPLES =
     "  e.g. kelmora --tdr --vf=0.66 cable.s1p    kelmora --tdr --report cable.s1p\n"
     "       kelmora --tdr=bandpass --window=hann feed.s1p\n";
+inline constexpr std::string_view USAGE_CORRECT_HEADING =
+    "Corrections (every tool; repeatable, in order from the analyser to the device;\n"
+    "every answer is the device's) and fitting a line:\n";
+inline constexpr std::string_view USAGE_CORRECT_EXAMPLES =
+    "  e.g. kelmora --report ant_coax.s1p    (a dipole through 1.5 m of coax)\n"
+    "       kelmora --report --line=1.5m,vf=0.66 ant_coax.s1p    (the dipole itself)\n"
+    "       kelmora --fit-line=open cable.s1p    (a cable's delay and loss)\n";
 inline constexpr std::string_view USAGE_EVERY_HEADING = "Every tool:\n";
 inline constexpr std::string_view USAGE_EVERY_EXAMPLES = "";
 inline constexpr std::string_view USAGE_EXIT_STATUS =
     "\n"
     "Exit status: 0 done (every check passed), 1 an input not readable, an output not\n"
-    "written, a check failed or a load that cannot be matched (the message names file\n"
-    "and line), 2 a bad option.\n";
+    "written, a check failed, a load that cannot be matched or a point that cannot be\n"
+    "corrected (the message names file and line), 2 a bad option.\n";
 
 }  // namespace kelmora

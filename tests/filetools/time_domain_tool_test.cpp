@@ -176,6 +176,31 @@ TEST(TimeDomainTool, ReportOfACable) {
     EXPECT_EQ(report[0]["dc_given"], false);
 }
 
+// A cable measured through 2 m of line: removed first (--line), its faults stand where they
+// are; the report says what was removed.
+TEST(TimeDomainTool, CorrectionsComeBeforeTheTransform) {
+    Cable cable;
+    cable.add("behind.s1p", sweepFile(1e6, 1e6, 500, [](double f) {
+                  return lineInput(faultyCable(f), 50.0, 2.0, 0.66, f);
+              }));
+    const ProgramResult measured = cable.run({"--tdr", "--report", "--json", "@behind.s1p"});
+    const ProgramResult corrected =
+        cable.run({"--tdr", "--report", "--json", "--line=2m", "@behind.s1p"});
+    ASSERT_EQ(corrected.code, 0) << corrected.err;
+    const double cell = 2e-9 * C * 0.66 / 2.0;
+    const nlohmann::json before = nlohmann::json::parse(measured.out)[0];
+    const nlohmann::json after = nlohmann::json::parse(corrected.out)[0];
+    ASSERT_EQ(before["steps"].size(), 3u);
+    ASSERT_EQ(after["steps"].size(), 3u);
+    EXPECT_NEAR(before["steps"][0]["distance_m"].get<double>(), 10.0, cell);
+    EXPECT_NEAR(after["steps"][0]["distance_m"].get<double>(), 8.0, cell);
+    EXPECT_NEAR(after["steps"][1]["distance_m"].get<double>(), 3.0, cell);
+    ASSERT_EQ(after["corrections"].size(), 1u);
+    EXPECT_EQ(after["corrections"][0]["length_m"], 2.0);
+    const ProgramResult text = cable.run({"--tdr", "--report", "--line=2m", "@behind.s1p"});
+    EXPECT_EQ(linesOf(text.out)[0], cable.path("behind.s1p") + " after --line=2m,vf=0.66");
+}
+
 // Band-pass takes any uniform sweep and gives the envelope alone; --dc, --window and --pad
 // say what the transform takes.
 TEST(TimeDomainTool, BandPassAndTheTransformsOptions) {
@@ -285,8 +310,8 @@ TEST(TimeDomainTool, OptionsRefused) {
         {{"--report", "--window=hann"}, "--window does nothing with --report"},
         {{"--tdr=lowpass", "--tdr"}, "--tdr is given twice"},
         {{"--tdr=highpass"}, "--tdr takes lowpass or bandpass"},
-        {{"--tdr", "--vf=0"}, "--vf takes a velocity factor above 0 and at most 1"},
-        {{"--tdr", "--vf=1.2"}, "--vf takes a velocity factor above 0 and at most 1"},
+        {{"--tdr", "--vf=0"}, "--vf=0: a velocity factor lies above 0 and at most 1"},
+        {{"--tdr", "--vf=1.2"}, "--vf=1.2: a velocity factor lies above 0 and at most 1"},
         {{"--tdr", "--dc=1.5"}, "--dc takes a reflection coefficient from -1 to 1"},
         {{"--tdr", "--pad=3"}, "--pad takes a number of samples per sweep point from 4 to 64"},
         {{"--tdr", "--window=kaiser:x"}, "--window takes rect, hann, hamming, kaiser"},
