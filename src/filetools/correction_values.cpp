@@ -56,17 +56,6 @@ std::optional<double> quantity(std::string_view text, std::span<const Unit> unit
     return negative ? -magnitude : magnitude;
 }
 
-// The items of a comma-separated list.
-std::vector<std::string_view> listItems(std::string_view text) {
-    std::vector<std::string_view> items;
-    for (;;) {
-        const size_t comma = text.find(',');
-        items.push_back(text.substr(0, comma));
-        if (comma == std::string_view::npos) return items;
-        text.remove_prefix(comma + 1);
-    }
-}
-
 // Takes the "loss=DB@F" value into `line`.
 std::string readLoss(std::string_view text, LineParameters& line) {
     const size_t at = text.find('@');

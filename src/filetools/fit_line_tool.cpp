@@ -104,23 +104,8 @@ InputOutcome fitInput(const ToolOptions& options, const ToolStreams& streams, si
 }  // namespace
 
 int runFitLine(const ToolOptions& options, const ToolStreams& streams) {
-    if (options.json) streams.out << "[\n";
-    bool wroteAny = false;
-    const int code = forEachInputInOrder(
-        sweepCount(options), [&](size_t i) { return fitInput(options, streams, i); },
-        [&](size_t, const InputOutcome& outcome) {
-            if (!outcome.out.empty()) {
-                if (wroteAny && options.json) streams.out << ",\n";
-                streams.out << outcome.out;
-                wroteAny = true;
-            }
-            streams.out.flush();
-            streams.err << outcome.err;
-            streams.err.flush();
-        });
-    if (options.json) streams.out << "\n]\n";
-    streams.out.flush();
-    return code;
+    return writeAnswersInOrder(streams, sweepCount(options), options.json, false,
+                               [&](size_t i) { return fitInput(options, streams, i); });
 }
 
 }  // namespace kelmora

@@ -76,4 +76,26 @@ int forEachInputInOrder(size_t count, const std::function<InputOutcome(size_t)>&
     return code;
 }
 
+int writeAnswersInOrder(const ToolStreams& streams, size_t count, bool json, bool emptyLineBetween,
+                        const std::function<InputOutcome(size_t)>& work) {
+    if (json) streams.out << "[\n";
+    bool wroteAny = false;  // an input refused gives nothing to separate
+    const int code = forEachInputInOrder(count, work, [&](size_t, const InputOutcome& outcome) {
+        if (!outcome.out.empty()) {
+            if (wroteAny && json) {
+                streams.out << ",\n";
+            } else if (wroteAny && emptyLineBetween) {
+                streams.out << "\n";
+            }
+            streams.out << outcome.out;
+            wroteAny = true;
+        }
+        streams.out.flush();
+        streams.err << outcome.err;
+        streams.err.flush();
+    });
+    if (json) streams.out << "\n]\n";
+    return std::max(code, finishStandardOutput(streams));
+}
+
 }  // namespace kelmora

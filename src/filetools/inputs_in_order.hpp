@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "filetools/tool_run.hpp"
+
 namespace kelmora {
 
 // What the work on one input gave.
@@ -20,5 +22,12 @@ struct InputOutcome {
 // has cores, and hands each outcome to `emit` in index order. Returns the highest code.
 int forEachInputInOrder(size_t count, const std::function<InputOutcome(size_t)>& work,
                         const std::function<void(size_t, const InputOutcome&)>& emit);
+
+// Runs `work` for every input as forEachInputInOrder does and writes the answers in order:
+// text as it is (with an empty line between two inputs' answers when `emptyLineBetween`),
+// JSON (`json`) as one array of the objects; what each says on standard error after its
+// answer. Returns the highest code, or TOOL_REFUSED when standard output could not be written.
+int writeAnswersInOrder(const ToolStreams& streams, size_t count, bool json, bool emptyLineBetween,
+                        const std::function<InputOutcome(size_t)>& work);
 
 }  // namespace kelmora

@@ -132,41 +132,16 @@ InputOutcome matchInput(const ToolOptions& options, const ToolStreams& streams, 
     return outcome;
 }
 
-// Writes the outcomes in order: text as it is, with an empty line between inputs; JSON as
-// one array of the objects.
-int writeInOrder(const ToolOptions& options, const ToolStreams& streams,
-                 const std::function<InputOutcome(size_t)>& work) {
-    const size_t count = sweepCount(options);
-    if (options.json) streams.out << "[\n";
-    bool wroteAny = false;  // an input refused gives nothing to separate
-    const int code = forEachInputInOrder(count, work, [&](size_t, const InputOutcome& outcome) {
-        if (!outcome.out.empty()) {
-            if (wroteAny && options.json) {
-                streams.out << ",\n";
-            } else if (wroteAny && options.report) {
-                streams.out << "\n";
-            }
-            streams.out << outcome.out;
-            wroteAny = true;
-        }
-        streams.out.flush();
-        streams.err << outcome.err;
-        streams.err.flush();
-    });
-    if (options.json) streams.out << "\n]\n";
-    return std::max(code, finishStandardOutput(streams));
-}
-
 }  // namespace
 
 int runReport(const ToolOptions& options, const ToolStreams& streams) {
-    return writeInOrder(options, streams,
-                        [&](size_t i) { return reportInput(options, streams, i); });
+    return writeAnswersInOrder(streams, sweepCount(options), options.json, options.report,
+                               [&](size_t i) { return reportInput(options, streams, i); });
 }
 
 int runMatch(const ToolOptions& options, const ToolStreams& streams) {
-    return writeInOrder(options, streams,
-                        [&](size_t i) { return matchInput(options, streams, i); });
+    return writeAnswersInOrder(streams, sweepCount(options), options.json, false,
+                               [&](size_t i) { return matchInput(options, streams, i); });
 }
 
 }  // namespace kelmora

@@ -28,17 +28,6 @@ bool wholeNumber(std::string_view text, T& value) {
     return !text.empty() && result.ec == std::errc() && result.ptr == end;
 }
 
-// The items of a comma-separated list.
-std::vector<std::string_view> listItems(std::string_view text) {
-    std::vector<std::string_view> items;
-    for (;;) {
-        const size_t comma = text.find(',');
-        items.push_back(text.substr(0, comma));
-        if (comma == std::string_view::npos) return items;
-        text.remove_prefix(comma + 1);
-    }
-}
-
 std::string problem(std::string_view option, std::string_view text) {
     return std::string(TOOL_LEAD) + std::string(option) + ": " + std::string(text);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace kelmora {
 
@@ -46,6 +47,18 @@ inline std::string_view withoutSpaces(std::string_view text) {
 inline bool endsWithIgnoringCase(std::string_view text, std::string_view ending) {
     return text.size() >= ending.size() &&
            equalsIgnoringCase(text.substr(text.size() - ending.size()), ending);
+}
+
+// The items of a comma-separated list as the user typed it ("7M,7.1M": "7M" and "7.1M"; an
+// empty text is one empty item).
+inline std::vector<std::string_view> listItems(std::string_view text) {
+    std::vector<std::string_view> items;
+    for (;;) {
+        const size_t comma = text.find(',');
+        items.push_back(text.substr(0, comma));
+        if (comma == std::string_view::npos) return items;
+        text.remove_prefix(comma + 1);
+    }
 }
 
 }  // namespace kelmora

@@ -11,14 +11,20 @@
 #include <string>
 #include <vector>
 
+#include "support/csv_text.hpp"
 #include "support/tools_in_process.hpp"
 
 namespace kelmora {
 namespace {
 
+using testing_support::fieldsOf;
+using testing_support::linesOf;
+using testing_support::numberOf;
+using testing_support::numbersOf;
 using testing_support::ProgramResult;
 using testing_support::runToolsInProcess;
 using testing_support::TemporaryFolder;
+using testing_support::wholeLinesOf;
 using testing_support::writeFile;
 using Z = std::complex<double>;
 using Json = nlohmann::json;
@@ -60,36 +66,16 @@ public:
     TemporaryFolder folder;
 };
 
-std::vector<double> rowNumbers(const std::string& row) {
-    std::vector<double> numbers;
-    size_t start = 0;
-    for (;;) {
-        const size_t comma = row.find(',', start);
-        numbers.push_back(std::stod(row.substr(start, comma - start)));
-        if (comma == std::string::npos) return numbers;
-        start = comma + 1;
-    }
-}
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> result;
-    size_t start = 0;
-    for (size_t at; (at = text.find('\n', start)) != std::string::npos; start = at + 1) {
-        result.push_back(text.substr(start, at - start));
-    }
-    return result;
-}
-
 TEST(AnalysisTools, DerivedFiguresBesideTheNotations) {
     const ProgramResult r = runToolsInProcess(
         {"--z=35-40j", "--freq=7.1M", "--to=rl,ml,q,vswr,cs,lp,5", "--zo=75"}, "");
     ASSERT_EQ(r.code, 0) << r.err;
-    const std::vector<std::string> rows = lines(r.out);
+    const std::vector<std::string> rows = linesOf(r.out);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0],
               "freq_Hz,in_R_ohm,in_X_ohm,RL_Zo75_dB,ML_Zo75_dB,Q,VSWR_Zo75,Cs_pF,Lp_nH,"
               "R_ohm,X_ohm");
-    const std::vector<double> v = rowNumbers(rows[1]);
+    const std::vector<double> v = numbersOf(rows[1]);
     const Z z(35, -40);
     const Z g = (z - 75.0) / (z + 75.0);
     const double w = 2.0 * PI * 7.1e6;
@@ -114,7 +100,7 @@ TEST(AnalysisTools, FrequenciesAsEngineersWriteThem) {
     const Sweep sweep;
     const ProgramResult forms = sweep.run({"--to=5", "--at=7100000,7.1e6,7.1M,7.1MHz,7100k"});
     ASSERT_EQ(forms.code, 0) << forms.err;
-    const std::vector<std::string> rows = lines(forms.out);
+    const std::vector<std::string> rows = linesOf(forms.out);
     ASSERT_EQ(rows.size(), 6u);
     for (size_t i = 2; i < rows.size(); ++i) EXPECT_EQ(rows[i], rows[1]);
     // "m" is milli or mega: refused, with a message that says so.
@@ -130,15 +116,15 @@ TEST(AnalysisTools, ValuesAtAFrequencyAreInterpolatedInTheReflection) {
     const std::string file = (folder / "two.s1p").string();
     const ProgramResult r = runToolsInProcess({"--to=2", "--at=12.5M,20M", file}, "");
     ASSERT_EQ(r.code, 0) << r.err;
-    const std::vector<std::string> rows = lines(r.out);
+    const std::vector<std::string> rows = linesOf(r.out);
     ASSERT_EQ(rows.size(), 3u);
     const Z g = Z(0.2, 0.1) + 0.25 * (Z(-0.4, 0.5) - Z(0.2, 0.1));
-    const std::vector<double> at = rowNumbers(rows[1]);
+    const std::vector<double> at = numbersOf(rows[1]);
     EXPECT_EQ(at[0], 12.5);
     // Written with 10 significant digits.
     EXPECT_NEAR(at[3], std::abs(g), 1e-9 * std::abs(g));
     EXPECT_NEAR(at[4], std::arg(g) * 180.0 / PI, 1e-9 * 76.0);
-    EXPECT_NEAR(rowNumbers(rows[2])[3], std::abs(Z(-0.4, 0.5)), 1e-9);
+    EXPECT_NEAR(numbersOf(rows[2])[3], std::abs(Z(-0.4, 0.5)), 1e-9);
     // Outside the file's range: an error naming the frequency, exit 1.
     const ProgramResult outside = runToolsInProcess({"--to=2", "--at=15M,25M", file}, "");
     EXPECT_EQ(outside.code, 1);
@@ -149,7 +135,7 @@ TEST(AnalysisTools, ValuesAtAFrequencyAreInterpolatedInTheReflection) {
 TEST(AnalysisTools, OnePointWithoutAFile) {
     const ProgramResult r = runToolsInProcess({"--z=35-40j", "--freq=7.1M", "--to=7,8"}, "");
     ASSERT_EQ(r.code, 0) << r.err;
-    const std::vector<double> v = rowNumbers(lines(r.out)[1]);
+    const std::vector<double> v = numbersOf(linesOf(r.out)[1]);
     const Z y = 1.0 / Z(35, -40);
     const double w = 2.0 * PI * 7.1e6;
     // Written with 10 significant digits.
@@ -301,13 +287,13 @@ TEST(AnalysisTools, TheMatchingNetworkOfAFileAndOfAPoint) {
         const std::string solution = "--solution=" + std::to_string(k);
         const ProgramResult through = sweep.run({"--match=7.1M", solution, "--to=9", "--at=7.1M"});
         ASSERT_EQ(through.code, 0) << through.err;
-        EXPECT_NEAR(rowNumbers(lines(through.out)[1])[3],
+        EXPECT_NEAR(numbersOf(linesOf(through.out)[1])[3],
                     match["solutions"][k - 1]["vswr_nearest"].get<double>(), 1e-6)
             << k;
         const ProgramResult ideal = sweep.run(
             {"--match=7.1M", solution, "--parts=ideal", "--series=E96", "--to=9", "--at=7.1M"});
         ASSERT_EQ(ideal.code, 0) << ideal.err;
-        EXPECT_NEAR(rowNumbers(lines(ideal.out)[1])[3], 1.0, 1e-6) << k;
+        EXPECT_NEAR(numbersOf(linesOf(ideal.out)[1])[3], 1.0, 1e-6) << k;
     }
     // A band through a solution that reaches the end of the sweep says so in the text.
     const ProgramResult text =
@@ -441,7 +427,7 @@ TEST(AnalysisTools, TextReportsOfSeveralInputs) {
     const ProgramResult r =
         runToolsInProcess({"--report", "--vswr=2,2", sweep.path(), sweep.path()}, "");
     ASSERT_EQ(r.code, 0) << r.err;
-    const std::vector<std::string> shown = lines(r.out);
+    const std::vector<std::string> shown = linesOf(r.out);
     const auto blank = std::find(shown.begin(), shown.end(), "");
     ASSERT_NE(blank, shown.end()) << r.out;
     EXPECT_EQ(*(blank + 1), sweep.path());

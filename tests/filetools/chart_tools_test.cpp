@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/csv_text.hpp"
 #include "support/program_runner.hpp"
 #include "support/tools_in_process.hpp"
 
@@ -14,11 +15,16 @@ namespace kelmora {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::fieldsOf;
+using testing_support::linesOf;
+using testing_support::numberOf;
+using testing_support::numbersOf;
 using testing_support::ProgramResult;
 using testing_support::readFile;
 using testing_support::runBinary;
 using testing_support::runToolsInProcess;
 using testing_support::TemporaryFolder;
+using testing_support::wholeLinesOf;
 using testing_support::writeFile;
 
 // Two antennas: a series resonance near 7.1 MHz and a mismatched whip.
@@ -41,16 +47,6 @@ size_t shownWidth(const std::string& line) {
         if ((c & 0xC0) != 0x80) ++width;
     }
     return width;
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t at; (at = text.find('\n', start)) != std::string::npos; start = at + 1) {
-        lines.push_back(text.substr(start, at - start));
-    }
-    if (start < text.size()) lines.push_back(text.substr(start));
-    return lines;
 }
 
 TEST(ChartTools, FilesInEachFormatTheSameBytesTwiceNeverOverAFile) {

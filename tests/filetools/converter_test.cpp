@@ -11,51 +11,26 @@
 #include <string>
 #include <vector>
 
+#include "support/csv_text.hpp"
 #include "support/tools_in_process.hpp"
 
 namespace kelmora {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::fieldsOf;
+using testing_support::linesOf;
+using testing_support::numberOf;
+using testing_support::numbersOf;
 using testing_support::ProgramResult;
 using testing_support::readFile;
 using testing_support::runToolsInProcess;
 using testing_support::TemporaryFolder;
+using testing_support::wholeLinesOf;
 using testing_support::writeFile;
 using Z = std::complex<double>;
 
 constexpr double PI = std::numbers::pi;
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t at; (at = text.find('\n', start)) != std::string::npos; start = at + 1) {
-        lines.push_back(text.substr(start, at - start));
-    }
-    EXPECT_EQ(start, text.size()) << "the last line has no line end";
-    return lines;
-}
-
-std::vector<std::string> fieldsOf(const std::string& row) {
-    std::vector<std::string> fields;
-    size_t start = 0;
-    for (;;) {
-        const size_t comma = row.find(',', start);
-        fields.push_back(row.substr(start, comma - start));
-        if (comma == std::string::npos) return fields;
-        start = comma + 1;
-    }
-}
-
-double numberOf(const std::string& field) {
-    if (field == "inf") return INFINITY;
-    if (field == "-inf") return -INFINITY;
-    if (field == "nan") return NAN;
-    double value = 0.0;
-    const auto result = std::from_chars(field.data(), field.data() + field.size(), value);
-    EXPECT_EQ(result.ptr, field.data() + field.size()) << field;
-    return value;
-}
 
 // A folder with the files of one run, and the run in it.
 class Files {
@@ -74,7 +49,7 @@ public:
 // The rows of a CSV as numbers, after its header, which must be `header`.
 std::vector<std::vector<double>> rowsOf(const ProgramResult& r, const std::string& header) {
     EXPECT_EQ(r.code, 0) << r.err;
-    const std::vector<std::string> lines = linesOf(r.out);
+    const std::vector<std::string> lines = wholeLinesOf(r.out);
     std::vector<std::vector<double>> rows;
     if (lines.empty()) return rows;
     EXPECT_EQ(lines[0], header);
@@ -159,7 +134,7 @@ TEST(Converter, EveryFrequencyAsWrittenInTheFile) {
     const ProgramResult r = files.run({"--to=9", "@crystal.s1p"});
     ASSERT_EQ(r.code, 0) << r.err;
     std::vector<std::string> frequencies;
-    for (const std::string& line : linesOf(r.out)) frequencies.push_back(fieldsOf(line)[0]);
+    for (const std::string& line : wholeLinesOf(r.out)) frequencies.push_back(fieldsOf(line)[0]);
     EXPECT_EQ(frequencies, (std::vector<std::string>{"freq_MHz", "100", "100.000002", "100.000004",
                                                      "100.000006"}));
     // In hertz, the same points, exactly.
@@ -247,7 +222,7 @@ TEST(Converter, EveryFormOfTouchstoneAgainstItsOwnNumbers) {
         files.add("form.s1p", c.text);
         const ProgramResult r = files.run({"--to=5,2,10", "--zo=75", "@form.s1p"});
         ASSERT_EQ(r.code, 0) << r.err;
-        const std::vector<std::string> lines = linesOf(r.out);
+        const std::vector<std::string> lines = wholeLinesOf(r.out);
         ASSERT_EQ(lines.size(), 2u);
         const std::vector<std::string> names = fieldsOf(lines[0]);
         const std::vector<std::string> fields = fieldsOf(lines[1]);
@@ -277,7 +252,7 @@ TEST(Converter, SeveralInputsInOneCsvWithAFileColumn) {
     files.add("b.s1p", "# MHZ Z RI R 50\n3 1 0\n");
     const ProgramResult r = files.run({"--to=5", "@a,1.s1p", "@b.s1p"});
     ASSERT_EQ(r.code, 0) << r.err;
-    const std::vector<std::string> lines = linesOf(r.out);
+    const std::vector<std::string> lines = wholeLinesOf(r.out);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "file,freq_MHz,R_ohm,X_ohm");
     EXPECT_EQ(lines[1].rfind("\"" + files.path("a,1.s1p") + "\",1,", 0), 0u) << lines[1];
@@ -400,9 +375,9 @@ TEST(Converter, TouchstoneOutputAndDigits) {
     const ProgramResult again = files.run({"--output=" + files.path("feed-out.s1p"), "@feed.s1p"});
     EXPECT_EQ(again.code, 1) << "never over an existing file";
     const ProgramResult three = files.run({"--to=5", "--digits=3", "@feed.s1p"});
-    EXPECT_EQ(linesOf(three.out)[1], "1500,40,-30,40,-30");  // the input pair in ohms
+    EXPECT_EQ(wholeLinesOf(three.out)[1], "1500,40,-30,40,-30");  // the input pair in ohms
     const ProgramResult one = files.run({"--to=3", "--digits=3", "@feed.s1p"});
-    EXPECT_EQ(linesOf(one.out)[1], "1500,40,-30,50,-36.9");
+    EXPECT_EQ(wholeLinesOf(one.out)[1], "1500,40,-30,50,-36.9");
 }
 
 // The converter has no 100-point limit: every record of the file is a row, in the order of
@@ -422,7 +397,7 @@ TEST(Converter, TakesEveryPointOfALongFileInOrder) {
         const ProgramResult r = files.run({"--to=3", name});
         const bool broken = std::string(name) == "@broken.s1p";
         EXPECT_EQ(r.code, broken ? 1 : 0) << r.err;
-        const std::vector<std::string> lines = linesOf(r.out);
+        const std::vector<std::string> lines = wholeLinesOf(r.out);
         ASSERT_EQ(lines.size(), size_t(count) + 1) << name;
         for (int i = 1; i <= count; ++i) {
             ASSERT_EQ(lines[size_t(i)].rfind(std::to_string(i) + ",", 0), 0u) << lines[size_t(i)];
@@ -455,7 +430,7 @@ TEST(Converter, TakesEveryPointOfALongFileInOrder) {
     }
     const ProgramResult r = files.run(args);
     EXPECT_EQ(r.code, 1);
-    const std::vector<std::string> lines = linesOf(r.out);
+    const std::vector<std::string> lines = wholeLinesOf(r.out);
     ASSERT_EQ(lines.size(), expected.size() + 1);
     for (size_t i = 0; i < expected.size(); ++i) {
         ASSERT_EQ(lines[i + 1].rfind(expected[i], 0), 0u) << lines[i + 1];

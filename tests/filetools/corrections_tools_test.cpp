@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "support/csv_text.hpp"
 #include "support/network_model.hpp"
 #include "support/tools_in_process.hpp"
 
@@ -21,9 +22,13 @@ namespace {
 
 using testing_support::cascade;
 using testing_support::Chain;
+using testing_support::fieldsOf;
 using testing_support::impedanceAgainst;
 using testing_support::inputImpedance;
 using testing_support::lineChain;
+using testing_support::linesOf;
+using testing_support::numberOf;
+using testing_support::numbersOf;
 using testing_support::ProgramResult;
 using testing_support::readFile;
 using testing_support::reflectionAgainst;
@@ -33,6 +38,7 @@ using testing_support::scatteringOf;
 using testing_support::seriesChain;
 using testing_support::shuntChain;
 using testing_support::TemporaryFolder;
+using testing_support::wholeLinesOf;
 using testing_support::writeFile;
 using Z = std::complex<double>;
 using Json = nlohmann::json;
@@ -44,29 +50,6 @@ const std::string EXAMPLES = KELMORA_TEST_DATA "/../examples/";
 std::string shortest(double value) {
     char text[32];
     return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t at; (at = text.find('\n', start)) != std::string::npos; start = at + 1) {
-        lines.push_back(text.substr(start, at - start));
-    }
-    return lines;
-}
-
-std::vector<double> numbersOf(const std::string& row) {
-    std::vector<double> numbers;
-    size_t start = 0;
-    for (;;) {
-        const size_t comma = row.find(',', start);
-        const std::string field = row.substr(start, comma - start);
-        double value = NAN;
-        std::from_chars(field.data(), field.data() + field.size(), value);
-        numbers.push_back(value);
-        if (comma == std::string::npos) return numbers;
-        start = comma + 1;
-    }
 }
 
 // A measurement: loads seen through `network` at each frequency, as S in RI against

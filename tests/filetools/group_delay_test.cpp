@@ -9,14 +9,20 @@
 #include <string>
 #include <vector>
 
+#include "support/csv_text.hpp"
 #include "support/tools_in_process.hpp"
 
 namespace kelmora {
 namespace {
 
+using testing_support::fieldsOf;
+using testing_support::linesOf;
+using testing_support::numberOf;
+using testing_support::numbersOf;
 using testing_support::ProgramResult;
 using testing_support::runToolsInProcess;
 using testing_support::TemporaryFolder;
+using testing_support::wholeLinesOf;
 using testing_support::writeFile;
 using Z = std::complex<double>;
 
@@ -80,15 +86,6 @@ std::vector<double> expectedDelays(const Sweep& sweep, double zo, size_t apertur
                          (2.0 * PI * (sweep.hertz[high] - sweep.hertz[low])) * 1e9);
     }
     return delays;
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t at; (at = text.find('\n', start)) != std::string::npos; start = at + 1) {
-        lines.push_back(text.substr(start, at - start));
-    }
-    return lines;
 }
 
 double lastNumber(const std::string& row) { return std::stod(row.substr(row.rfind(',') + 1)); }

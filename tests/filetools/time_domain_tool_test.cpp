@@ -12,15 +12,21 @@
 #include <string>
 #include <vector>
 
+#include "support/csv_text.hpp"
 #include "support/tools_in_process.hpp"
 
 namespace kelmora {
 namespace {
 
+using testing_support::fieldsOf;
+using testing_support::linesOf;
+using testing_support::numberOf;
+using testing_support::numbersOf;
 using testing_support::ProgramResult;
 using testing_support::readFile;
 using testing_support::runToolsInProcess;
 using testing_support::TemporaryFolder;
+using testing_support::wholeLinesOf;
 using testing_support::writeFile;
 using Z = std::complex<double>;
 
@@ -71,27 +77,6 @@ public:
     TemporaryFolder folder;
 };
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t at; (at = text.find('\n', start)) != std::string::npos; start = at + 1) {
-        lines.push_back(text.substr(start, at - start));
-    }
-    EXPECT_EQ(start, text.size()) << "the last line has no line end";
-    return lines;
-}
-
-std::vector<double> numbersOf(const std::string& row) {
-    std::vector<double> numbers;
-    size_t start = 0;
-    for (;;) {
-        const size_t comma = row.find(',', start);
-        numbers.push_back(std::stod(row.substr(start, comma - start)));
-        if (comma == std::string::npos) return numbers;
-        start = comma + 1;
-    }
-}
-
 // The rows: named columns, LF line ends, from 0 to the end of the record's first half, the
 // distance at the velocity factor, Z from rho against the reference; the line that says what
 // the transform assumed, once.
@@ -105,7 +90,7 @@ TEST(TimeDomainTool, RowsOfACable) {
             if (zo != 50.0) args.push_back("--zo=75");
             const ProgramResult r = cable.run(args);
             ASSERT_EQ(r.code, 0) << r.err;
-            const std::vector<std::string> lines = linesOf(r.out);
+            const std::vector<std::string> lines = wholeLinesOf(r.out);
             ASSERT_EQ(lines.size(), 1001u);  // 2000 samples, the first half
             EXPECT_EQ(lines[0], "time_ns,distance_m,rho,Z_ohm,impulse");
             EXPECT_EQ(r.out.find('\r'), std::string::npos);
@@ -136,7 +121,7 @@ TEST(TimeDomainTool, ReportOfACable) {
     const Cable cable;
     const ProgramResult r = cable.run({"--tdr", "--report", "@cable.s1p"});
     ASSERT_EQ(r.code, 0) << r.err;
-    const std::vector<std::string> lines = linesOf(r.out);
+    const std::vector<std::string> lines = wholeLinesOf(r.out);
     ASSERT_EQ(lines.size(), 7u) << r.out;
     EXPECT_EQ(lines[0], cable.path());
     EXPECT_EQ(lines[1],
@@ -198,7 +183,7 @@ TEST(TimeDomainTool, CorrectionsComeBeforeTheTransform) {
     ASSERT_EQ(after["corrections"].size(), 1u);
     EXPECT_EQ(after["corrections"][0]["length_m"], 2.0);
     const ProgramResult text = cable.run({"--tdr", "--report", "--line=2m", "@behind.s1p"});
-    EXPECT_EQ(linesOf(text.out)[0], cable.path("behind.s1p") + " after --line=2m,vf=0.66");
+    EXPECT_EQ(wholeLinesOf(text.out)[0], cable.path("behind.s1p") + " after --line=2m,vf=0.66");
 }
 
 // Band-pass takes any uniform sweep and gives the envelope alone; --dc, --window and --pad
@@ -209,7 +194,7 @@ TEST(TimeDomainTool, BandPassAndTheTransformsOptions) {
     const ProgramResult band =
         cable.run({"--tdr=bandpass", "--window=hann", "--pad=8", "@band.s1p"});
     ASSERT_EQ(band.code, 0) << band.err;
-    const std::vector<std::string> lines = linesOf(band.out);
+    const std::vector<std::string> lines = wholeLinesOf(band.out);
     EXPECT_EQ(lines[0], "time_ns,distance_m,impulse_mag");
     EXPECT_EQ(lines.size(), 1u + 1600u);  // 8 x 400 samples, the first half
     EXPECT_EQ(band.err, "kelmora: " + cable.path("band.s1p") +
@@ -229,7 +214,7 @@ TEST(TimeDomainTool, BandPassAndTheTransformsOptions) {
     const ProgramResult given = cable.run({"--tdr", "--dc=-0.25", "--window=rect", "@cable.s1p"});
     ASSERT_EQ(given.code, 0) << given.err;
     EXPECT_NE(given.err.find("window rect, DC -0.25 (given)\n"), std::string::npos) << given.err;
-    EXPECT_NEAR(numbersOf(linesOf(given.out).back())[2], -0.25, 1e-6);
+    EXPECT_NEAR(numbersOf(wholeLinesOf(given.out).back())[2], -0.25, 1e-6);
 }
 
 // Sweeps it cannot take: too few points, not evenly spaced (the first place named), and for
@@ -272,14 +257,14 @@ TEST(TimeDomainTool, SeveralInputsAndANewFile) {
     cable.add("short.s1p", sweepFile(1e6, 1e6, 7, faultyCable));
     const ProgramResult two = cable.run({"--tdr", "@cable.s1p", "@cable.s1p"});
     ASSERT_EQ(two.code, 0) << two.err;
-    const std::vector<std::string> lines = linesOf(two.out);
+    const std::vector<std::string> lines = wholeLinesOf(two.out);
     ASSERT_EQ(lines.size(), 2001u);
     EXPECT_EQ(lines[0], "file,time_ns,distance_m,rho,Z_ohm,impulse");
     EXPECT_EQ(lines[1].rfind(cable.path() + ",0,0,", 0), 0u) << lines[1];
     EXPECT_EQ(lines[1001].rfind(cable.path() + ",0,0,", 0), 0u) << lines[1001];
     const ProgramResult refused = cable.run({"--tdr", "@cable.s1p", "@short.s1p"});
     EXPECT_EQ(refused.code, 1);
-    EXPECT_EQ(linesOf(refused.out).size(), 1001u);
+    EXPECT_EQ(wholeLinesOf(refused.out).size(), 1001u);
 
     const std::string out = cable.path("tdr.csv");
     ASSERT_EQ(cable.run({"--tdr", "--output=" + out, "@cable.s1p"}).code, 0);
