@@ -12,7 +12,7 @@ esac
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-fuzz"
-targets=(answer_fields data_file touchstone program analysis_parsers)
+targets=(answer_fields data_file touchstone program analysis_parsers tool_options)
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja \
     -DKELMORA_FUZZ=ON -DKELMORA_SANITIZE=ON -DKELMORA_BENCH=OFF >/dev/null
