@@ -17,6 +17,7 @@
 
 #include "analysis/checks.hpp"
 #include "analysis/e_series.hpp"
+#include "chart/chart_input.hpp"
 #include "precise/figures.hpp"
 
 namespace kelmora {
@@ -60,6 +61,9 @@ struct ToolOptions {
     bool logFrequency = false;                 // --log-freq
     bool admittanceGrid = false;               // --admittance
     ColourChoice colour = ColourChoice::Auto;  // --color=auto|always|never
+    MarkerKinds markers = ALL_MARKER_KINDS;    // --markers=LIST: the kinds a chart marks
+    std::optional<double> yMax;                // --ymax=V: the top of a sweep's first axis
+    std::optional<double> yMin;                // --ymin=V: its bottom
     std::vector<std::string> given;            // the names of the options given, in order
     // Threads that write rows while the input is read: one for each core but the reader's.
     // No option sets it; a test may.

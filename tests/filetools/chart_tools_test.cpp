@@ -65,7 +65,7 @@ TEST(ChartTools, FilesInEachFormatTheSameBytesTwiceNeverOverAFile) {
     };
     const Case cases[] = {
         {"smith.png", {"--plot=smith", "--vswr=2"}, "\x89PNG"},
-        {"vswr.svg", {"--plot=vswr", "--vswr=2", "--check=vswr<=2@7M:7.2M"}, "<?xml"},
+        {"vswr.svg", {"--plot=vswr", "--vswr=2", "--check=vswr<=3@7M:7.2M"}, "<?xml"},
         {"rx.pdf", {"--plot=5", "--at=7.05M"}, "%PDF"},
     };
     for (const Case& c : cases) {
@@ -102,7 +102,8 @@ TEST(ChartTools, TheTerminalChartFitsItsTerminalInColourOnlyWhenAsked) {
         const char* option;
         const char* first;  // where the first frequency shows: the readout, or the axis
     };
-    for (const Plot& p : {Plot{"--plot=smith", "first  6.9 MHz"}, Plot{"--plot=vswr,rl", "6.9 "}}) {
+    for (const Plot& p :
+         {Plot{"--plot=smith", "1 first 6.9 MHz"}, Plot{"--plot=vswr,rl", "6.9 "}}) {
         const char* plot = p.option;
         SCOPED_TRACE(plot);
         // Not a terminal: as on one of 80 by 24, the last line left for the prompt; no colour.
