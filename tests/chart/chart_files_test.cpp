@@ -10,11 +10,13 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "chart/cairo_render.hpp"
 #include "chart/chart.hpp"
 #include "chart/match_path.hpp"
+#include "chart/text_boxes.hpp"
 #include "chart_pictures.hpp"
 
 namespace kelmora {
@@ -146,6 +148,28 @@ TEST(ChartPng, HasTheSizeTheOptionsGive) {
     const Picture picture = readPng(renderedBytes(buildPictureChart(input), ChartFileFormat::Png));
     EXPECT_EQ(picture.width, 640);
     EXPECT_EQ(picture.height, 480);
+}
+
+// The text follows the picture's size, but never below a size that still reads; all of it
+// within the picture.
+TEST(ChartPng, TextFollowsTheSizeWithAReadableLeast) {
+    for (const auto& [width, height, font] :
+         {std::tuple{400, 300, 10.0}, std::tuple{1200, 900, 14.0}, std::tuple{2400, 1800, 28.0}}) {
+        for (ChartKind kind : {ChartKind::Smith, ChartKind::Sweep}) {
+            ChartInput input = sampleInput(kind);
+            input.options.widthPx = width;
+            input.options.heightPx = height;
+            const Drawing drawing = buildPictureChart(input);
+            EXPECT_DOUBLE_EQ(drawing.canvas.fontSize, font) << width;
+            const Box canvas{0.0, 0.0, double(width), double(height)};
+            for (const DrawItem& item : drawing.items) {
+                if (const auto* text = std::get_if<TextItem>(&item)) {
+                    EXPECT_TRUE(canvas.contains(textBox(drawing.canvas, *text)))
+                        << width << "x" << height << ": " << text->text;
+                }
+            }
+        }
+    }
 }
 
 TEST(ChartPng, WritesTheReadoutAsText) {

@@ -250,5 +250,48 @@ TEST(SweepDrawing, LogarithmicAxisSpacesDecadesEvenly) {
         << text;
 }
 
+// Each match solution's sweep through its network, in its trace's colour family with a dash
+// of its own; the legend's line samples stroked as the lines are.
+TEST(SweepDrawing, EachSolutionsSweepInItsOwnDash) {
+    const auto points =
+        impedanceSweep(61, 7.0e6, 7.3e6, [](double t) { return Complex(60.0, -40.0 + 80.0 * t); });
+    ChartInput input = sweepInput(points, {Figure::Vswr});
+    for (int solution : {1, 2}) {
+        MatchPath path;
+        path.solution = solution;
+        path.frequencyHz = 7.15e6;
+        path.parts = solution == 1 ? "shunt C 150 pF, series L 620 nH" : "shunt L 2200 nH";
+        path.matchedForm = {ValueForm::Impedance, 50.0};
+        for (const SweepPoint& point : points) {
+            path.matched.push_back({point.frequencyHz, point.value * (0.8 + 0.1 * solution)});
+        }
+        input.matchPaths.push_back(path);
+    }
+    const Drawing drawing = buildPictureChart(input);
+    std::vector<Stroke> drawn[3];  // by solution
+    for (const DrawItem& item : drawing.items) {
+        const auto* line = std::get_if<PolylineItem>(&item);
+        if (!line || line->stroke.ink.role != InkRole::Match) continue;
+        EXPECT_EQ(line->stroke.ink.index, 0);
+        if (line->points.size() > 2) drawn[line->stroke.ink.variant].push_back(line->stroke);
+    }
+    ASSERT_FALSE(drawn[1].empty());
+    ASSERT_FALSE(drawn[2].empty());
+    EXPECT_NE(drawn[1].front().dash, drawn[2].front().dash);
+    EXPECT_GT(drawn[1].front().dash, 0.0);
+    // The legend's sample of each solution is its line's stroke.
+    for (int solution : {1, 2}) {
+        bool found = false;
+        for (const TextLine& line : drawing.readout) {
+            const TextSpan& first = line.spans.front();
+            if (first.text == std::to_string(solution) + ":") {
+                found = true;
+                EXPECT_EQ(first.swatch.stroke.dash, drawn[solution].front().dash);
+            }
+        }
+        EXPECT_TRUE(found) << solution;
+    }
+}
+
 }  // namespace
 }  // namespace kelmora
