@@ -4,6 +4,7 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -17,6 +18,7 @@ namespace {
 
 inline constexpr std::string_view SVG_ID_STEM = "surface";
 inline constexpr double MARK_OUTLINE = 1.0;  // pixels around a mark
+inline constexpr size_t STROKE_PIECE = 64;   // segments stroked at once
 
 // Sets the colour of `ink` as the source.
 void setInk(cairo_t* cr, Ink ink) {
@@ -48,11 +50,17 @@ void drawPolyline(cairo_t* cr, const PolylineItem& item) {
         cairo_fill(cr);
         return;
     }
-    cairo_move_to(cr, item.points[0].x, item.points[0].y);
-    for (size_t i = 1; i < item.points.size(); ++i) {
-        cairo_line_to(cr, item.points[i].x, item.points[i].y);
+    // In pieces of a few dozen segments: one stroke of a long path that crosses itself again
+    // and again (a dense trace on the Smith chart) makes a polygon whose every scan line
+    // holds thousands of edges; pieces keep each one small. They meet at a shared point.
+    for (size_t start = 0; start + 1 < item.points.size(); start += STROKE_PIECE) {
+        const size_t end = std::min(item.points.size(), start + STROKE_PIECE + 1);
+        cairo_move_to(cr, item.points[start].x, item.points[start].y);
+        for (size_t i = start + 1; i < end; ++i) {
+            cairo_line_to(cr, item.points[i].x, item.points[i].y);
+        }
+        cairo_stroke(cr);
     }
-    cairo_stroke(cr);
 }
 
 // Strokes the arc of `item`.

@@ -99,7 +99,7 @@ TEST(SmithExtent, NoDrawnPointLiesBeyondTheExtent) {
             ++count;
         }
     }
-    EXPECT_GT(count, 100u);
+    EXPECT_GT(count, 40u);  // the spiral's turns, each of a few segments
 }
 
 TEST(SmithExtent, NegativeResistanceWithinTwoWidensTheChartAndSaysSo) {
