@@ -86,6 +86,13 @@ struct MatchPath {
     std::vector<SweepPoint> matched;  // the sweep through the network
 };
 
+// A note the caller adds to the readout, about one trace or (NO_TRACE) the whole chart.
+inline constexpr size_t NO_TRACE = size_t(-1);
+struct ChartNote {
+    size_t trace = NO_TRACE;
+    std::string text;
+};
+
 // The two charts: the reflection plane, or figures against frequency.
 enum class ChartKind : uint8_t { Smith, Sweep };
 
@@ -129,6 +136,7 @@ struct ChartInput {
     std::vector<double> vswrLimits;
     std::vector<CheckBand> checks;
     std::vector<MatchPath> matchPaths;
+    std::vector<ChartNote> notes;  // what the caller could not draw, and why
     ChartOptions options;
 };
 

@@ -8,11 +8,12 @@
 namespace kelmora {
 namespace {
 
-inline constexpr int PICTURE_RINGS = 7;    // the rings tried on a picture
-inline constexpr int TERMINAL_RINGS = 5;   // on a terminal, a cell further each
-inline constexpr int DIRECTIONS = 8;       // right, left, above, below, then the corners
-inline constexpr double GAP_CHARS = 0.3;   // between a mark and its label, on a picture
-inline constexpr double LABEL_ROOM = 0.2;  // font sizes kept clear beside a label
+inline constexpr int PICTURE_RINGS = 7;     // the rings tried on a picture
+inline constexpr int TERMINAL_RINGS = 5;    // on a terminal, a cell further each
+inline constexpr int DIRECTIONS = 8;        // right, left, above, below, then the corners
+inline constexpr double GAP_CHARS = 0.3;    // between a mark and its label, on a picture
+inline constexpr double LABEL_ROOM = 0.2;   // font sizes kept clear beside a label
+inline constexpr double MARK_REACH = 1.25;  // a symbol's reach, in its half sizes
 
 // Where each direction puts the label: -1, 0 or +1 across and down, and how it aligns.
 struct Direction {
@@ -35,9 +36,9 @@ Point nearestOf(const Box& box, Point p) {
 void LabelPlacer::avoidItems(const std::vector<DrawItem>& items, size_t from) {
     for (size_t i = from; i < items.size(); ++i) {
         if (const auto* text = std::get_if<TextItem>(&items[i])) {
-            avoid(textBox(canvas_, *text));
+            avoid(textBox(canvas_, *text), true);
         } else if (const auto* mark = std::get_if<MarkItem>(&items[i])) {
-            avoid(markBox(canvas_, *mark));
+            avoid(markBox(canvas_, *mark), false);
         }
     }
 }
@@ -48,8 +49,9 @@ bool LabelPlacer::free(const Box& box) const {
     // cell between them on a terminal).
     const double room = canvas_.textCells ? 1.0 : LABEL_ROOM * canvas_.fontSize;
     const Box padded{box.left - room, box.top, box.right + room, box.bottom};
-    return std::none_of(taken_.begin(), taken_.end(),
-                        [&padded](const Box& other) { return padded.overlaps(other); });
+    return std::none_of(taken_.begin(), taken_.end(), [&](const Taken& other) {
+        return (other.label ? padded : box).overlaps(other.box);
+    });
 }
 
 TextItem LabelPlacer::candidate(Point at, double reach, const std::string& text, int ring,
@@ -69,8 +71,10 @@ TextItem LabelPlacer::candidate(Point at, double reach, const std::string& text,
                 TextAlign::Left,
                 {}};
     }
-    const double across = reach + GAP_CHARS * canvas_.charWidth + ring * canvas_.lineHeight;
-    const double down = reach + 0.6 * canvas_.fontSize + ring * 0.8 * canvas_.lineHeight;
+    // Clear of the mark's symbol (which reaches a little beyond its half size) and outline.
+    const double clear = MARK_REACH * reach + 1.0;
+    const double across = clear + GAP_CHARS * canvas_.charWidth + ring * canvas_.lineHeight;
+    const double down = clear + 0.6 * canvas_.fontSize + ring * 0.8 * canvas_.lineHeight;
     return {{at.x + d.across * across, at.y + d.down * down}, text, d.align, {}};
 }
 
@@ -82,7 +86,7 @@ std::optional<PlacedLabel> LabelPlacer::place(Point at, double reach, const std:
             TextItem item = candidate(at, reach, text, ring, direction);
             const Box box = textBox(canvas_, item);
             if (!free(box)) continue;
-            taken_.push_back(box);
+            taken_.push_back({box, true});
             item.ink = ink;
             PlacedLabel placed{std::move(item), std::nullopt};
             if (ring > 0) {

@@ -26,8 +26,8 @@ public:
     // Labels within `bounds` on `canvas`.
     LabelPlacer(const Canvas& canvas, const Box& bounds) : canvas_(canvas), bounds_(bounds) {}
 
-    // A box labels keep clear of.
-    void avoid(const Box& box) { taken_.push_back(box); }
+    // A box labels keep clear of: a label's (kept a little further from), or a mark's.
+    void avoid(const Box& box, bool label) { taken_.push_back({box, label}); }
     // The text and the marks among `items` from `from` on, as boxes to keep clear of.
     void avoidItems(const std::vector<DrawItem>& items, size_t from = 0);
 
@@ -42,9 +42,13 @@ private:
     TextItem candidate(Point at, double reach, const std::string& text, int ring,
                        int direction) const;
 
+    struct Taken {
+        Box box;
+        bool label;
+    };
     Canvas canvas_;
     Box bounds_;
-    std::vector<Box> taken_;
+    std::vector<Taken> taken_;
 };
 
 }  // namespace kelmora

@@ -227,16 +227,22 @@ void addNotes(std::vector<ReadoutBlock>& blocks, const ChartInput& input,
             {{swatch, "+" + countedText(left, "resonance", "resonances") + " not marked", TEXT_INK},
              {{}, " (--report lists all)", TEXT_INK}}));
     }
-    std::vector<std::string> notes;
+    std::vector<ChartNote> notes;
     for (size_t t = 0; t < input.traces.size(); ++t) {
-        if (input.traces[t].points.empty()) notes.push_back(context.names[t] + " has no points");
+        if (input.traces[t].points.empty())
+            notes.push_back({NO_TRACE, context.names[t] + " has no points"});
     }
-    notes.insert(notes.end(), context.notes.begin(), context.notes.end());
-    for (const std::string& note : notes) {
-        // Word by word, so that a long note wraps rather than being cut.
+    notes.insert(notes.end(), input.notes.begin(), input.notes.end());
+    for (const std::string& note : context.notes) notes.push_back({NO_TRACE, note});
+    for (const ChartNote& note : notes) {
+        // Word by word, so that a long note wraps rather than being cut; a note of one trace
+        // after its line when there are several.
         std::vector<TextSpan> words;
-        std::string_view rest = note;
-        words.push_back({{}, "note:", TEXT_INK});
+        const bool ofTrace = note.trace < input.traces.size() && input.traces.size() > 1;
+        words.push_back(
+            {ofTrace ? lineSwatch(traceStroke(context.canvas, note.trace, 0)) : Swatch{},
+             "note:", TEXT_INK});
+        std::string_view rest = note.text;
         while (!rest.empty()) {
             const size_t blank = rest.find(' ');
             words.push_back({{}, " " + std::string(rest.substr(0, blank)), TEXT_INK});

@@ -134,6 +134,11 @@ void addMatch(const LoadedSweep& sweep, size_t trace, double zo, const ToolOptio
     const SweepMatch matched =
         matchSweep(sweep.info.form, sweep.points, f, zo, options.series.value_or(DEFAULT_E_SERIES));
     const MatchStatus status = matched.match.status;
+    if (status != MatchStatus::Solved) {
+        // Said, never left out unsaid: outside the sweep, a load no network matches, or one
+        // that needs none.
+        input.notes.push_back({trace, matchStatusMessage(matched.match)});
+    }
     if (status != MatchStatus::Solved && status != MatchStatus::AlreadyMatched) return;
     if (wanted(options, MarkerKind::Match)) {
         input.markers.push_back(

@@ -225,6 +225,12 @@ TEST(ChartTools, AMatchOnAChartNamesEachSolutionsParts) {
         const ProgramResult e12 =
             runToolsInProcess({plot, "--match=7.1M", "--series=E12", dipole}, "");
         EXPECT_NE(flatText(e12.out).find("series L 680 nH"), std::string::npos) << e12.out;
+        // A match that cannot be drawn is said to be.
+        const ProgramResult outside = runToolsInProcess({plot, "--match=9M", dipole}, "");
+        EXPECT_EQ(outside.code, 0) << outside.err;
+        for (const char* part : {"note: the match frequency", "outside the sweep"}) {
+            EXPECT_NE(outside.out.find(part), std::string::npos) << part << "\n" << outside.out;
+        }
     }
 }
 
