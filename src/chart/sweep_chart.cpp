@@ -126,6 +126,13 @@ SweepAxes sweepAxes(const ChartInput& input, const SweepData& data) {
     for (size_t k = 0; k < data.figures.size(); ++k) {
         sideFigures[onRight(data, k) ? 1 : 0].push_back(data.figures[k]);
     }
+    // Every value of an axis scaled to its bulk; of any other, only its extremes.
+    std::array<bool, 2> bulk{};
+    for (size_t side = 0; side < 2; ++side) {
+        bulk[side] = std::any_of(sideFigures[side].begin(), sideFigures[side].end(), scalesToBulk);
+    }
+    std::array<double, 2> lows{INFINITY, INFINITY};
+    std::array<double, 2> highs{-INFINITY, -INFINITY};
     const auto takeValues = [&](std::span<const SweepPoint> points,
                                 const std::vector<std::vector<double>>& figureValues) {
         for (size_t i = 0; i < points.size(); ++i) {
@@ -133,7 +140,14 @@ SweepAxes sweepAxes(const ChartInput& input, const SweepData& data) {
             takeX(points[i].frequencyHz);
             for (size_t k = 0; k < data.figures.size(); ++k) {
                 const double value = figureValues[k][i];
-                if (std::isfinite(value)) values[onRight(data, k) ? 1 : 0].push_back(value);
+                if (!std::isfinite(value)) continue;
+                const size_t side = onRight(data, k) ? 1 : 0;
+                if (bulk[side]) {
+                    values[side].push_back(value);
+                } else {
+                    lows[side] = std::min(lows[side], value);
+                    highs[side] = std::max(highs[side], value);
+                }
             }
         }
     };
@@ -141,6 +155,9 @@ SweepAxes sweepAxes(const ChartInput& input, const SweepData& data) {
         takeValues(input.traces[t].points, data.values[t]);
     for (size_t p = 0; p < input.matchPaths.size(); ++p) {
         takeValues(input.matchPaths[p].matched, data.matched[p]);
+    }
+    for (size_t side = 0; side < 2; ++side) {
+        if (lows[side] <= highs[side]) values[side] = {lows[side], highs[side]};
     }
     for (const ChartMarker& marker : input.markers) {
         if (marker.trace >= input.traces.size()) continue;
@@ -165,7 +182,7 @@ SweepAxes sweepAxes(const ChartInput& input, const SweepData& data) {
         axis.marks = marks[side];
         axis.limits = limits[side];
         axis.vswr = std::all_of(figures.begin(), figures.end(), isVswrFigure);
-        axis.bulk = std::any_of(figures.begin(), figures.end(), scalesToBulk);
+        axis.bulk = bulk[side];
         if (asked) {
             axis.low = options.yMin;
             axis.high = options.yMax;
