@@ -30,8 +30,9 @@ std::string valueAgainstLimit(double value, const Check& check) {
     }
 }
 
-// What the line says after the expression.
-std::string detail(const Check& check, const CheckResult& result) {
+}  // namespace
+
+std::string checkDetail(const Check& check, const CheckResult& result) {
     if (!result.bandInSweep) {
         const std::string band =
             "band " + formatFrequency(check.lowHz) + " to " + formatFrequency(check.highHz);
@@ -47,11 +48,9 @@ std::string detail(const Check& check, const CheckResult& result) {
            (unit.empty() ? "" : " " + std::string(unit)) + " at " + formatFrequency(result.worstHz);
 }
 
-}  // namespace
-
 std::string checkLine(const Check& check, const CheckResult& result, size_t expressionWidth) {
     return std::string(result.pass ? "PASS" : "FAIL") + "  " +
-           padded(check.expression, expressionWidth) + "  " + detail(check, result);
+           padded(check.expression, expressionWidth) + "  " + checkDetail(check, result);
 }
 
 std::string checkLines(std::span<const Check> checks, std::span<const CheckResult> results) {

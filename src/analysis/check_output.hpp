@@ -18,6 +18,10 @@ namespace kelmora {
 // the figure's unit. No line end.
 std::string checkLine(const Check& check, const CheckResult& result, size_t expressionWidth = 0);
 
+// What checkLine says after the expression: "worst 1.8312 at 14.35 MHz", or why the band
+// could not be checked.
+std::string checkDetail(const Check& check, const CheckResult& result);
+
 // One checkLine per check, '\n' after each, the expressions padded to the longest.
 std::string checkLines(std::span<const Check> checks, std::span<const CheckResult> results);
 

@@ -90,6 +90,20 @@ std::vector<LabelledLine> solutionLines(const MatchResult& match, const MatchSol
     return lines;
 }
 
+}  // namespace
+
+std::string solutionPartsText(const MatchSolution& solution) {
+    std::string text;
+    for (const MatchElement& e : solution.elements) {
+        if (!text.empty()) text += ", ";
+        text += std::string(elementPositionName(e.position)) + " " +
+                std::string(elementKindName(e.kind)) + " " + partText(e.kind, e.nearest);
+    }
+    return text;
+}
+
+namespace {
+
 // The JSON of one element.
 nlohmann::ordered_json elementJson(const MatchElement& element) {
     nlohmann::ordered_json json;

@@ -17,6 +17,10 @@ namespace kelmora {
 // it has them.
 std::string matchStatusMessage(const MatchResult& match);
 
+// The nearest parts of a solution from the load towards the source, as a legend names them:
+// "shunt C 220 pF, series L 750 nH".
+std::string solutionPartsText(const MatchSolution& solution);
+
 // The match of one input as text: a heading line with the load, frequency, Zo and series,
 // then per solution (marked impractical, saying why, when a part cannot be built) its elements
 // (values in nH or pF and the nearest part), the VSWR with the parts the match is computed

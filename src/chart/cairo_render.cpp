@@ -4,6 +4,7 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -17,6 +18,7 @@ namespace {
 
 inline constexpr std::string_view SVG_ID_STEM = "surface";
 inline constexpr double MARK_OUTLINE = 1.0;  // pixels around a mark
+inline constexpr size_t STROKE_PIECE = 64;   // segments stroked at once
 
 // Sets the colour of `ink` as the source.
 void setInk(cairo_t* cr, Ink ink) {
@@ -48,11 +50,17 @@ void drawPolyline(cairo_t* cr, const PolylineItem& item) {
         cairo_fill(cr);
         return;
     }
-    cairo_move_to(cr, item.points[0].x, item.points[0].y);
-    for (size_t i = 1; i < item.points.size(); ++i) {
-        cairo_line_to(cr, item.points[i].x, item.points[i].y);
+    // In pieces of a few dozen segments: one stroke of a long path that crosses itself again
+    // and again (a dense trace on the Smith chart) makes a polygon whose every scan line
+    // holds thousands of edges; pieces keep each one small. They meet at a shared point.
+    for (size_t start = 0; start + 1 < item.points.size(); start += STROKE_PIECE) {
+        const size_t end = std::min(item.points.size(), start + STROKE_PIECE + 1);
+        cairo_move_to(cr, item.points[start].x, item.points[start].y);
+        for (size_t i = start + 1; i < end; ++i) {
+            cairo_line_to(cr, item.points[i].x, item.points[i].y);
+        }
+        cairo_stroke(cr);
     }
-    cairo_stroke(cr);
 }
 
 // Strokes the arc of `item`.
@@ -70,29 +78,54 @@ void drawBox(cairo_t* cr, const BoxItem& item) {
     cairo_fill(cr);
 }
 
-// A ring is drawn round the point, leaving it seen; a square and a diamond are filled and
-// outlined.
+// A ring is drawn round the point, leaving it seen; a plus and a cross are stroked; the
+// other symbols are filled and outlined.
 void drawMark(cairo_t* cr, const MarkItem& item) {
     const double s = item.size;
+    const double x = item.at.x;
+    const double y = item.at.y;
     cairo_new_path(cr);
     cairo_set_dash(cr, nullptr, 0, 0.0);
     switch (item.shape) {
         case MarkShape::Ring:
-            cairo_arc(cr, item.at.x, item.at.y, s, 0.0, 2.0 * std::numbers::pi);
+            cairo_arc(cr, x, y, s, 0.0, 2.0 * std::numbers::pi);
             setInk(cr, item.ink);
             cairo_set_line_width(cr, 2.0 * MARK_OUTLINE);
             cairo_stroke(cr);
             return;
+        case MarkShape::Plus:
+        case MarkShape::Cross: {
+            // Wider than the filled symbols, so that their strokes read as heavy.
+            const double r = 1.2 * s;
+            const bool plus = item.shape == MarkShape::Plus;
+            cairo_move_to(cr, x - r, plus ? y : y - r);
+            cairo_line_to(cr, x + r, plus ? y : y + r);
+            cairo_move_to(cr, plus ? x : x - r, plus ? y - r : y + r);
+            cairo_line_to(cr, plus ? x : x + r, plus ? y + r : y - r);
+            setInk(cr, item.ink);
+            cairo_set_line_width(cr, 2.5 * MARK_OUTLINE);
+            cairo_stroke(cr);
+            return;
+        }
         case MarkShape::Square:
-            cairo_rectangle(cr, item.at.x - s, item.at.y - s, 2.0 * s, 2.0 * s);
+            cairo_rectangle(cr, x - 0.85 * s, y - 0.85 * s, 1.7 * s, 1.7 * s);
             break;
         case MarkShape::Diamond:
-            cairo_move_to(cr, item.at.x, item.at.y - s);
-            cairo_line_to(cr, item.at.x + s, item.at.y);
-            cairo_line_to(cr, item.at.x, item.at.y + s);
-            cairo_line_to(cr, item.at.x - s, item.at.y);
+            cairo_move_to(cr, x, y - 1.2 * s);
+            cairo_line_to(cr, x + 1.2 * s, y);
+            cairo_line_to(cr, x, y + 1.2 * s);
+            cairo_line_to(cr, x - 1.2 * s, y);
             cairo_close_path(cr);
             break;
+        case MarkShape::TriangleDown:
+        case MarkShape::TriangleUp: {
+            const double down = item.shape == MarkShape::TriangleDown ? 1.0 : -1.0;
+            cairo_move_to(cr, x - 1.1 * s, y - down * 0.7 * s);
+            cairo_line_to(cr, x + 1.1 * s, y - down * 0.7 * s);
+            cairo_line_to(cr, x, y + down * 1.1 * s);
+            cairo_close_path(cr);
+            break;
+        }
     }
     setInk(cr, item.ink);
     cairo_fill_preserve(cr);

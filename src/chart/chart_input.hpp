@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,29 +20,77 @@ struct ChartTrace {
     std::string name;
     SweepForm form;
     std::span<const SweepPoint> points;  // the caller keeps the points alive while charting
+    size_t resonancesLeftOut = 0;        // resonances found but not marked
 };
 
-// A point the caller picked out ("min VSWR", "series resonance", "7.1 MHz"), on one trace.
+// The kinds of marker, each with its own symbol on the chart and in the legend.
+enum class MarkerKind : uint8_t {
+    First,      // the sweep's first point
+    Last,       // its last point
+    MinVswr,    // its lowest VSWR
+    Resonance,  // a passage of X through zero beyond the noise
+    At,         // a frequency of --at
+    Match,      // the load a matching network is designed for
+};
+inline constexpr size_t MARKER_KIND_COUNT = 6;
+
+// A set of marker kinds, a bit for each.
+using MarkerKinds = uint8_t;
+inline constexpr MarkerKinds markerKindBit(MarkerKind kind) { return MarkerKinds(1u << int(kind)); }
+inline constexpr MarkerKinds ALL_MARKER_KINDS = (1u << MARKER_KIND_COUNT) - 1;
+
+// A point the caller picked out, on one trace.
 struct ChartMarker {
-    std::string label;
-    size_t trace = 0;  // index into ChartInput::traces
-    SweepPoint point;  // its frequency and its value in that trace's form
+    MarkerKind kind = MarkerKind::At;
+    size_t trace = 0;    // index into ChartInput::traces
+    SweepPoint point;    // its frequency and its value in that trace's form
+    std::string detail;  // what kind of resonance: "series", "parallel"; "" for the others
 };
 
-// A check over a band: `figure` compared with `limit` from lowHz to highHz.
+// How a check came out on one trace: whether it passed and its worst point.
+struct CheckVerdict {
+    size_t trace = 0;
+    bool pass = false;
+    bool haveWorst = false;
+    double worstHz = 0.0;
+    double worstValue = 0.0;               // the figure's value there
+    bool worstReflectsMore = false;        // a VSWR of |G| above 1
+    std::optional<SweepPoint> worstPoint;  // the trace's value there, in its form
+    std::string detail;  // "worst 2.31 at 7.2 MHz", or why the band could not be checked
+};
+
+// A check over a band: `figure` compared with `limit` from lowHz to highHz, and how it came
+// out on each trace.
 struct CheckBand {
     Figure figure = Figure::Vswr;
     Comparison comparison = Comparison::AtMost;
     double limit = 0.0;
     double lowHz = 0.0;
     double highHz = 0.0;
+    std::string expression;  // as the caller wrote it: "vswr<=2@7M:7.2M"
+    std::vector<CheckVerdict> verdicts;
 };
 
-// One matching solution: the reflection coefficients against the chart's reference, in order
-// from the load to the centre, close enough together to be joined by straight lines.
+// One matching solution of one trace: the reflection coefficients against the chart's
+// reference, in order from the load to the centre, close enough together to be joined by
+// straight lines; where the first element's arc ends; its parts as the legend gives them;
+// and the sweep as the source sees it through the network.
 struct MatchPath {
-    std::string label;
+    size_t trace = 0;
+    int solution = 1;          // from 1 on each trace
+    double frequencyHz = 0.0;  // where the load is matched
+    std::string parts;         // "shunt C 220 pF, series L 750 nH"
     std::vector<Complex> reflections;
+    size_t corner = 0;  // the index in `reflections` where the path turns
+    SweepForm matchedForm;
+    std::vector<SweepPoint> matched;  // the sweep through the network
+};
+
+// A note the caller adds to the readout, about one trace or (NO_TRACE) the whole chart.
+inline constexpr size_t NO_TRACE = size_t(-1);
+struct ChartNote {
+    size_t trace = NO_TRACE;
+    std::string text;
 };
 
 // The two charts: the reflection plane, or figures against frequency.
@@ -54,13 +103,25 @@ enum class TerminalColour : uint8_t { None, Basic, Palette256 };
 inline constexpr int DEFAULT_CHART_WIDTH = 1200;  // pixels of a chart file
 inline constexpr int DEFAULT_CHART_HEIGHT = 900;
 
+// The quantity along a sweep chart's x axis: its name and its unit, written with the SI
+// prefix that suits the range (frequency in Hz, kHz, MHz, GHz). The points' frequencyHz
+// holds its value in the unit.
+struct AxisQuantity {
+    std::string name = "Frequency";
+    std::string unit = "Hz";
+    int lowestPrefix = 0;  // the smallest power of ten a prefix may stand for (Hz: none below)
+};
+
 // How to draw.
 struct ChartOptions {
     ChartKind kind = ChartKind::Smith;
-    std::vector<Figure> figures;        // a sweep's figures: one or two (more are noted, not drawn)
+    std::vector<Figure> figures;        // a sweep's figures: one or two
     FigureReferences references;        // the references of those figures
     bool admittanceGrid = false;        // the Smith chart's mirrored grid
     bool logFrequency = false;          // a logarithmic frequency axis for sweeps
+    AxisQuantity xQuantity;             // what a sweep's x axis shows
+    std::optional<double> yMax;         // the top of a sweep's first axis, as asked
+    std::optional<double> yMin;         // its bottom
     int widthPx = DEFAULT_CHART_WIDTH;  // the size of a chart file
     int heightPx = DEFAULT_CHART_HEIGHT;
     TerminalColour terminalColour = TerminalColour::Palette256;
@@ -69,15 +130,14 @@ struct ChartOptions {
 // Everything one chart shows.
 struct ChartInput {
     std::vector<ChartTrace> traces;
-    double zo = DEFAULT_REFERENCE_OHMS;  // ohms; the Smith chart is normalised to it
+    double zo = DEFAULT_REFERENCE_OHMS;   // ohms; the Smith chart is normalised to it
+    std::vector<std::string> titleLines;  // lines the caller adds under the chart's title
     std::vector<ChartMarker> markers;
     std::vector<double> vswrLimits;
     std::vector<CheckBand> checks;
     std::vector<MatchPath> matchPaths;
+    std::vector<ChartNote> notes;  // what the caller could not draw, and why
     ChartOptions options;
-    // What was removed from every trace's points before they were charted ("after
-    // --line=1.5m,vf=0.66"), said under the chart's title; "" when nothing was.
-    std::string corrections;
 };
 
 }  // namespace kelmora

@@ -2,154 +2,295 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
+
+#include "chart/text_boxes.hpp"
 
 namespace kelmora {
 namespace {
 
-inline constexpr double MIN_PLOT_CHARS = 10.0;  // the narrowest plot worth drawing
-inline constexpr double MIN_PLOT_LINES = 4.0;   // the lowest
-inline constexpr size_t COLUMN_PADDING = 2;     // characters around a readout column
+inline constexpr double PICTURE_PANEL_CHARS = 34.0;  // the readout panel's width, in characters
+inline constexpr double TERMINAL_PANEL_CELLS = 30.0;
+inline constexpr double WIDE_BESIDE_CHARS = 94.0;  // a sweep takes its panel beside from here
+inline constexpr double UNDER_SHARE = 1.0 / 3.0;   // the most of the height a panel under takes
+inline constexpr double LINE_SWATCH_CHARS = 3.0;   // a line sample and its space, on a picture
+inline constexpr double MARK_SWATCH_CHARS = 2.0;   // a mark or a patch and its space
+inline constexpr double LINE_SWATCH_CELLS = 4.0;   // on a terminal
+inline constexpr double MARK_SWATCH_CELLS = 2.0;
+inline constexpr std::string_view SHORTENED = "...";
 
-// One way of placing the readout.
-struct Arrangement {
-    bool beside = false;
-    std::vector<std::vector<TextLine>> columns;
-    Region chart;
-    Region readout;
-    double score = -1.0;
-};
+// Half a line of room above and below the lines of a picture's title and panel.
+double padding(const Canvas& canvas) { return canvas.textCells ? 0.0 : 0.5 * canvas.lineHeight; }
 
-// How much room `region` leaves the plot of `shape`; negative when too little to draw.
-double roomFor(const Canvas& canvas, const Region& region, ChartShape shape,
-               const PlotMargins& margins) {
-    const double width = region.width - margins.left - margins.right;
-    const double height = region.height - margins.top - margins.bottom;
-    if (width < MIN_PLOT_CHARS * canvas.charWidth || height < MIN_PLOT_LINES * canvas.lineHeight) {
-        return -1.0;
-    }
-    return shape == ChartShape::Square ? std::min(width, height) : width * height;
+// `value` rounded down to whole cells of `cell` on a terminal.
+double wholeCells(const Canvas& canvas, double value, double cell) {
+    return canvas.textCells ? std::floor(value / cell + 1e-9) * cell : value;
 }
 
-// The number of lines in the longest column.
-size_t longestColumn(const std::vector<std::vector<TextLine>>& columns) {
-    size_t longest = 0;
-    for (const auto& column : columns) longest = std::max(longest, column.size());
-    return longest;
+// The side of the square a Smith chart gets in `region`.
+double squareSide(const Region& region, const PlotMargins& margins) {
+    return std::min(region.width - margins.left - margins.right,
+                    region.height - margins.top - margins.bottom);
 }
 
-// The readout's lines placed as text in `arrangement`'s readout region.
-std::vector<TextItem> placeReadout(const Canvas& canvas, const Arrangement& arrangement,
-                                   double columnWidth, double padding) {
-    std::vector<TextItem> items;
-    for (size_t c = 0; c < arrangement.columns.size(); ++c) {
-        const double x = arrangement.readout.left + double(c) * columnWidth + canvas.charWidth;
-        for (size_t j = 0; j < arrangement.columns[c].size(); ++j) {
-            const TextLine& line = arrangement.columns[c][j];
-            const double y =
-                arrangement.readout.top + padding + (double(j) + 0.5) * canvas.lineHeight;
-            items.push_back({{x, y}, line.text, TextAlign::Left, line.ink});
+// The width of a swatch of `kind` and its space.
+double swatchOf(const Canvas& canvas, SwatchKind kind) {
+    if (kind == SwatchKind::None) return 0.0;
+    const bool line = kind == SwatchKind::Line;
+    return canvas.charWidth * (canvas.textCells ? (line ? LINE_SWATCH_CELLS : MARK_SWATCH_CELLS)
+                                                : (line ? LINE_SWATCH_CHARS : MARK_SWATCH_CHARS));
+}
+
+// The tail of `text` that fits in `width` after "...".
+std::string shortened(const Canvas& canvas, const std::string& text, double width) {
+    const double room = width - textWidth(canvas, SHORTENED);
+    size_t start = 0;
+    while (start < text.size() && textWidth(canvas, std::string_view(text).substr(start)) > room) {
+        ++start;
+        while (start < text.size() && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) {
+            ++start;
         }
     }
-    return items;
+    return std::string(SHORTENED) + text.substr(start);
+}
+
+// Appends the items of `swatch` whose place starts at x on the line whose middle is at y.
+void addSwatch(std::vector<DrawItem>& items, const Canvas& canvas, const Swatch& swatch, double x,
+               double y) {
+    switch (swatch.kind) {
+        case SwatchKind::None:
+            return;
+        case SwatchKind::Line: {
+            const double length = swatchOf(canvas, SwatchKind::Line) - canvas.charWidth;
+            const double inset = canvas.textCells ? 0.5 : 0.0;
+            items.push_back(PolylineItem{{{x + inset, y}, {x + length - inset, y}}, swatch.stroke});
+            return;
+        }
+        case SwatchKind::Mark:
+            items.push_back(MarkItem{{x + (canvas.textCells ? 0.5 : 1.0) * canvas.charWidth, y},
+                                     swatch.shape,
+                                     canvas.markSize,
+                                     swatch.ink});
+            return;
+        case SwatchKind::Patch: {
+            const double height = canvas.textCells ? canvas.lineHeight : 0.8 * canvas.fontSize;
+            items.push_back(
+                BoxItem{x, y - 0.5 * height, canvas.charWidth * 1.2, height, swatch.ink});
+            return;
+        }
+    }
+}
+
+// Appends the items of `line` starting at x on the line whose middle is at y.
+void addLine(std::vector<DrawItem>& items, const Canvas& canvas, const TextLine& line, double x,
+             double y) {
+    for (const TextSpan& span : line.spans) {
+        addSwatch(items, canvas, span.swatch, x, y);
+        x += swatchOf(canvas, span.swatch.kind);
+        if (!span.text.empty()) {
+            items.push_back(TextItem{{x, y}, span.text, TextAlign::Left, span.ink});
+            x += textWidth(canvas, span.text);
+        }
+    }
+}
+
+// The blocks packed into `columns` columns of `lines` lines, the last column's last
+// `reserved` lines kept free. Returns the columns and the entries left out (and any lines of
+// a block that is not an entry, counted as one entry).
+struct Packed {
+    std::vector<std::vector<TextLine>> columns;
+    size_t leftOut = 0;
+};
+Packed pack(const std::vector<ReadoutBlock>& blocks, size_t columns, size_t lines,
+            size_t reserved) {
+    Packed packed;
+    packed.columns.resize(std::max<size_t>(columns, 1));
+    size_t column = 0;
+    bool full = lines == 0;
+    const auto room = [&](size_t c) {
+        const size_t limit =
+            c + 1 == packed.columns.size() ? lines - std::min(lines, reserved) : lines;
+        return limit - std::min(limit, packed.columns[c].size());
+    };
+    for (const ReadoutBlock& block : blocks) {
+        if (full) {
+            ++packed.leftOut;
+            continue;
+        }
+        const size_t size = block.lines.size();
+        if (size > room(column) && size <= lines && !packed.columns[column].empty() &&
+            column + 1 < packed.columns.size()) {
+            ++column;
+        }
+        if (block.entry && size > room(column)) {
+            full = true;
+            ++packed.leftOut;
+            continue;
+        }
+        for (const TextLine& line : block.lines) {
+            while (room(column) == 0 && column + 1 < packed.columns.size()) ++column;
+            if (room(column) == 0) {
+                full = true;
+                ++packed.leftOut;
+                break;
+            }
+            packed.columns[column].push_back(line);
+        }
+    }
+    return packed;
+}
+
+// `line` without the blanks its last span ends with.
+TextLine trimmed(TextLine line) {
+    if (!line.spans.empty()) {
+        std::string& text = line.spans.back().text;
+        text.erase(text.find_last_not_of(' ') + 1);
+    }
+    return line;
 }
 
 }  // namespace
 
-void shortenLines(std::vector<ReadoutBlock>& blocks, size_t maxChars) {
-    const size_t keep = maxChars > 3 ? maxChars - 3 : 0;
-    for (ReadoutBlock& block : blocks) {
-        for (TextLine& line : block.lines) {
-            if (line.text.size() > maxChars) {
-                line.text = "..." + line.text.substr(line.text.size() - keep);
+ChartPlan planChart(const Canvas& canvas, ChartShape shape, size_t titleLines,
+                    const PlotMargins& margins) {
+    ChartPlan plan;
+    const double pad = padding(canvas);
+    const double titleHeight = titleLines == 0 ? 0.0 : double(titleLines) * canvas.lineHeight + pad;
+    plan.title = {0.0, 0.0, canvas.width, titleHeight};
+    const double top = titleHeight;
+    const double height = std::max(0.0, canvas.height - titleHeight);
+    const double panelChars = canvas.textCells ? TERMINAL_PANEL_CELLS : PICTURE_PANEL_CHARS;
+    const double panelWidth = wholeCells(
+        canvas, std::min(panelChars * canvas.charWidth, 0.4 * canvas.width), canvas.charWidth);
+    const double underHeight =
+        wholeCells(canvas, std::floor(UNDER_SHARE * height / canvas.lineHeight) * canvas.lineHeight,
+                   canvas.lineHeight);
+
+    const Region besideChart{0.0, top, canvas.width - panelWidth, height};
+    const Region underChart{0.0, top, canvas.width, height - underHeight};
+    if (shape == ChartShape::Square) {
+        const double besideSide = squareSide(besideChart, margins);
+        const double underSide = squareSide(underChart, margins);
+        plan.beside = besideSide >= underSide;
+        // The chart as wide (or as high) as its square needs; the panel takes the rest.
+        const double side = std::max(0.0, std::max(besideSide, underSide));
+        if (plan.beside) {
+            const double width =
+                std::min(besideChart.width,
+                         wholeCells(canvas, side + margins.left + margins.right, canvas.charWidth) +
+                             (canvas.textCells ? canvas.charWidth : 0.0));
+            plan.chart = {0.0, top, width, height};
+        } else {
+            const double chartHeight = std::min(
+                underChart.height,
+                wholeCells(canvas, side + margins.top + margins.bottom, canvas.lineHeight) +
+                    (canvas.textCells ? canvas.lineHeight : 0.0));
+            plan.chart = {0.0, top, canvas.width, chartHeight};
+        }
+    } else {
+        plan.beside = canvas.width / canvas.charWidth >= WIDE_BESIDE_CHARS;
+        plan.chart = plan.beside ? besideChart : underChart;
+    }
+    if (plan.beside) {
+        const double left = plan.chart.left + plan.chart.width;
+        plan.panel = {left, top, canvas.width - left, height};
+    } else {
+        const double below = plan.chart.top + plan.chart.height;
+        plan.panel = {0.0, below, canvas.width, canvas.height - below};
+    }
+    const double columnWidth = panelChars * canvas.charWidth;
+    plan.columns = size_t(std::max(1.0, std::floor(plan.panel.width / columnWidth + 1e-9)));
+    plan.columnWidth = plan.panel.width / double(plan.columns);
+    plan.lines = size_t(
+        std::max(0.0, std::floor((plan.panel.height - 2.0 * pad) / canvas.lineHeight + 1e-9)));
+    return plan;
+}
+
+double readoutWidth(const Canvas& canvas, const ChartPlan& plan) {
+    return std::max(canvas.charWidth, plan.columnWidth - 2.0 * canvas.charWidth);
+}
+
+double swatchWidth(const Canvas& canvas) { return swatchOf(canvas, SwatchKind::Line); }
+
+double lineWidth(const Canvas& canvas, const TextLine& line) {
+    double width = 0.0;
+    for (const TextSpan& span : line.spans) {
+        width += swatchOf(canvas, span.swatch.kind) + textWidth(canvas, span.text);
+    }
+    return width;
+}
+
+std::vector<TextLine> wrapSpans(const Canvas& canvas, double width, std::vector<TextSpan> spans,
+                                size_t indent) {
+    std::vector<TextLine> lines;
+    TextLine current;
+    double used = 0.0;
+    for (TextSpan& span : spans) {
+        double spanWidth = swatchOf(canvas, span.swatch.kind) + textWidth(canvas, span.text);
+        if (!current.spans.empty() && used + spanWidth > width) {
+            lines.push_back(trimmed(std::move(current)));
+            current = TextLine{{TextSpan{{}, std::string(indent, ' '), {}}}};
+            used = textWidth(canvas, current.spans.front().text);
+            span.text.erase(0, span.text.find_first_not_of(' '));
+            spanWidth = swatchOf(canvas, span.swatch.kind) + textWidth(canvas, span.text);
+        }
+        if (used + spanWidth > width) {
+            span.text =
+                shortened(canvas, span.text, width - used - swatchOf(canvas, span.swatch.kind));
+            spanWidth = swatchOf(canvas, span.swatch.kind) + textWidth(canvas, span.text);
+        }
+        current.spans.push_back(std::move(span));
+        used += spanWidth;
+    }
+    if (!current.spans.empty()) lines.push_back(trimmed(std::move(current)));
+    return lines;
+}
+
+PlacedReadout placeReadout(const Canvas& canvas, const ChartPlan& plan,
+                           const std::vector<ReadoutBlock>& blocks) {
+    PlacedReadout placed;
+    Packed packed = pack(blocks, plan.columns, plan.lines, 0);
+    if (packed.leftOut > 0) {
+        packed = pack(blocks, plan.columns, plan.lines, 1);
+        if (plan.lines > 0) {
+            placed.entriesLeftOut = packed.leftOut;
+            // As much of the line as fits: the count first of all.
+            const std::string count = "+" + std::to_string(packed.leftOut) + " more";
+            std::string more = count;
+            for (const std::string& longer :
+                 {count + ": --report lists all", count + " (--report)"}) {
+                if (textWidth(canvas, longer) <= readoutWidth(canvas, plan)) {
+                    more = longer;
+                    break;
+                }
             }
+            packed.columns.back().push_back(textLine(more, Ink{InkRole::Text, 0}));
         }
     }
+    const double pad = padding(canvas);
+    const double inset = canvas.charWidth;
+    for (size_t c = 0; c < packed.columns.size(); ++c) {
+        const double x = plan.panel.left + double(c) * plan.columnWidth + inset;
+        for (size_t j = 0; j < packed.columns[c].size(); ++j) {
+            const double y = plan.panel.top + pad + (double(j) + 0.5) * canvas.lineHeight;
+            addLine(placed.items, canvas, packed.columns[c][j], x, y);
+            placed.shown.push_back(std::move(packed.columns[c][j]));
+        }
+    }
+    return placed;
 }
 
-std::vector<std::vector<TextLine>> packColumns(const std::vector<ReadoutBlock>& blocks,
-                                               size_t maxLines) {
-    maxLines = std::max<size_t>(maxLines, 1);
-    std::vector<std::vector<TextLine>> columns(1);
-    for (const ReadoutBlock& block : blocks) {
-        const size_t left = maxLines - columns.back().size();
-        if (block.lines.size() > left && block.lines.size() <= maxLines &&
-            !columns.back().empty()) {
-            columns.emplace_back();
-        }
-        for (const TextLine& line : block.lines) {
-            if (columns.back().size() == maxLines) columns.emplace_back();
-            columns.back().push_back(line);
+void addTitle(std::vector<DrawItem>& items, const Canvas& canvas, const ChartPlan& plan,
+              const std::vector<std::string>& lines) {
+    const double pad = padding(canvas);
+    const double width = plan.title.width - 2.0 * canvas.charWidth;
+    for (size_t j = 0; j < lines.size(); ++j) {
+        const double y = plan.title.top + pad + (double(j) + 0.5) * canvas.lineHeight;
+        for (const TextLine& line :
+             wrapSpans(canvas, width, {TextSpan{{}, lines[j], Ink{InkRole::Text, 0}}}, 0)) {
+            addLine(items, canvas, line, canvas.charWidth, y);
+            break;  // a title line is one line: shortened where it must be
         }
     }
-    if (columns.back().empty() && columns.size() > 1) columns.pop_back();
-    return columns;
-}
-
-ChartLayout layoutChart(const Canvas& canvas, const std::vector<ReadoutBlock>& blocks,
-                        ChartShape shape, const PlotMargins& margins) {
-    size_t widest = 0;
-    size_t total = 0;
-    for (const ReadoutBlock& block : blocks) {
-        for (const TextLine& line : block.lines) widest = std::max(widest, line.text.size());
-        total += block.lines.size();
-    }
-    const Region whole{0.0, 0.0, canvas.width, canvas.height};
-    if (total == 0) return {whole, {}, false};
-
-    const double columnWidth = double(widest + COLUMN_PADDING) * canvas.charWidth;
-    const double padding = canvas.textCells ? 0.0 : 0.5 * canvas.lineHeight;
-    const size_t fullColumn = size_t(
-        std::max(1.0, std::floor((canvas.height - 2.0 * padding) / canvas.lineHeight + 1e-9)));
-    const size_t mostColumns = size_t(std::max(1.0, std::floor(canvas.width / columnWidth + 1e-9)));
-
-    std::vector<Arrangement> choices;
-    // Beside: full-height columns on the right.
-    {
-        Arrangement beside;
-        beside.beside = true;
-        beside.columns = packColumns(blocks, fullColumn);
-        const double width = double(beside.columns.size()) * columnWidth;
-        beside.chart = {0.0, 0.0, canvas.width - width, canvas.height};
-        beside.readout = {canvas.width - width, 0.0, width, canvas.height};
-        beside.score = roomFor(canvas, beside.chart, shape, margins);
-        choices.push_back(std::move(beside));
-    }
-    // Under: k columns, each as short as k columns allow.
-    for (size_t k = 1; k <= mostColumns; ++k) {
-        size_t lines = (total + k - 1) / k;
-        std::vector<std::vector<TextLine>> columns = packColumns(blocks, lines);
-        while (columns.size() > k) columns = packColumns(blocks, ++lines);
-        const double height = double(lines) * canvas.lineHeight + 2.0 * padding;
-        if (height > canvas.height) continue;
-        Arrangement under;
-        under.columns = std::move(columns);
-        under.chart = {0.0, 0.0, canvas.width, canvas.height - height};
-        under.readout = {0.0, canvas.height - height, canvas.width, height};
-        under.score = roomFor(canvas, under.chart, shape, margins);
-        choices.push_back(std::move(under));
-    }
-    const auto best = std::max_element(
-        choices.begin(), choices.end(),
-        [](const Arrangement& a, const Arrangement& b) { return a.score < b.score; });
-    if (best->score >= 0.0) {
-        return {best->chart, placeReadout(canvas, *best, columnWidth, padding), best->beside};
-    }
-
-    // No room for a chart: the readout under a chart of no height, cut if it must be.
-    Arrangement under;
-    under.columns = packColumns(blocks, fullColumn);
-    if (under.columns.size() > mostColumns) {
-        size_t shown = 0;
-        under.columns.resize(mostColumns);
-        for (const auto& column : under.columns) shown += column.size();
-        TextLine& last = under.columns.back().back();
-        last = {"... " + std::to_string(total - shown + 1) + " more lines", Ink{}};
-    }
-    const double height = double(longestColumn(under.columns)) * canvas.lineHeight + 2.0 * padding;
-    under.chart = {0.0, 0.0, canvas.width, std::max(0.0, canvas.height - height)};
-    under.readout = {0.0, under.chart.height, canvas.width, height};
-    return {under.chart, placeReadout(canvas, under, columnWidth, padding), false};
 }
 
 }  // namespace kelmora

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -45,11 +44,15 @@ enum class InkRole : uint8_t {
     Grid,            // the impedance grid, and the grid of a sweep chart
     AdmittanceGrid,  // the mirrored grid
     Frame,           // the rim of the Smith chart, the axes of a sweep chart
-    Band,            // the shading of a check band
+    Band,            // the shading of a check band that passes
+    FailedBand,      // the shading of a check band that fails
     Limit,           // VSWR circles and limit lines
     Label,           // grid and axis labels
     Text,            // the readout and titles
-    Match,           // match paths
+    Leader,          // a line from a marker to its label set aside
+    Pass,            // a passing check's word and worst point
+    Fail,            // a failing check's word and worst point
+    Match,           // a match path of trace `index`, solution `variant` (from 1)
     Trace,           // a trace, `index` its number
     Marker,          // a point mark on a trace, `index` the trace's number
 };
@@ -57,12 +60,21 @@ enum class InkRole : uint8_t {
 struct Ink {
     InkRole role = InkRole::Text;
     uint8_t index = 0;
+    uint8_t variant = 0;
     bool operator==(const Ink&) const = default;
 };
 
 struct Point {
     double x = 0.0;
     double y = 0.0;  // downwards
+};
+
+// A rectangle of the canvas.
+struct Region {
+    double left = 0.0;
+    double top = 0.0;
+    double width = 0.0;
+    double height = 0.0;
 };
 
 // How a line is stroked: `dash` on, `gap` off along it when dash > 0.
@@ -98,7 +110,8 @@ struct BoxItem {
     Ink ink;
 };
 
-enum class MarkShape : uint8_t { Ring, Square, Diamond };
+// The symbols of marks: each kind of marker has its own (chart/markers.hpp).
+enum class MarkShape : uint8_t { Ring, Square, Diamond, TriangleDown, TriangleUp, Plus, Cross };
 
 // A mark on a point, `size` its half size.
 struct MarkItem {
@@ -120,54 +133,53 @@ struct TextItem {
 
 using DrawItem = std::variant<PolylineItem, ArcItem, BoxItem, MarkItem, TextItem>;
 
-// Places the labels of marks so that none covers another and each reads as its own mark's.
-// A label goes above its mark, or below it when the nearest other mark close by lies above;
-// when its box (its characters' estimated width, a line high) would overlap a label placed
-// before, it moves a line further down or up, the nearest free place first, and stays where
-// it was wanted when no place within a few lines is free.
-class LabelPlacer {
-public:
-    explicit LabelPlacer(const Canvas& canvas) : canvas_(canvas) {}
-    // A mark that labels are to keep clear of: every mark, before any label is placed.
-    void addMark(Point at) { marks_.push_back(at); }
-    // The place of a left-aligned label of `text` for the mark at `mark`, with its middle
-    // height at `above` or at `below`.
-    Point place(Point mark, Point above, Point below, std::string_view text);
+// What a readout span shows before its text: nothing, a short sample of a line, a mark, or a
+// patch of a band's colour.
+enum class SwatchKind : uint8_t { None, Line, Mark, Patch };
 
-private:
-    struct Box {
-        double left, top, right, bottom;
-    };
-    Box boxAt(Point at, std::string_view text) const;
-    bool free(const Box& box) const;
-
-    Canvas canvas_;
-    std::vector<Point> marks_;
-    std::vector<Box> placed_;
+struct Swatch {
+    SwatchKind kind = SwatchKind::None;
+    Stroke stroke;                      // of a line
+    MarkShape shape = MarkShape::Ring;  // of a mark
+    Ink ink;                            // of a mark or a patch
 };
 
-// One line of the readout, in the ink it is written in.
-struct TextLine {
+// A piece of a readout line: its swatch, then its text in its ink.
+struct TextSpan {
+    Swatch swatch;
     std::string text;
     Ink ink;
 };
 
+// One line of the readout: its spans in order.
+struct TextLine {
+    std::vector<TextSpan> spans;
+    // The spans' texts joined.
+    std::string text() const;
+};
+
+// A line of one span of `text` in `ink`, with `swatch` before it.
+TextLine textLine(std::string text, Ink ink = {}, Swatch swatch = {});
+
 // Where the Smith chart's plane lies: the centre, the pixels of a unit of reflection and the
-// largest |G| the chart shows.
+// largest |G| the chart shows. The disc (of radius extent * unitRadius) has the same place
+// and size on any chart of the same canvas and options.
 struct SmithFrame {
     Point centre;
     double unitRadius = 0.0;
     double extent = 1.0;
+    // The radius of the disc drawn, the rim or the edge of a chart extended beyond it.
+    double discRadius() const { return unitRadius * extent; }
 };
 
-// Where a sweep chart's plot lies and what its axes span; `right` is meaningful when
-// hasRightAxis.
+// Where a sweep chart's plot lies and what its axes span: the x axis in the unit of its
+// quantity (hertz for frequency); the right axis meaningful when hasRightAxis.
 struct SweepFrame {
     double left = 0.0;
     double top = 0.0;
     double width = 0.0;
     double height = 0.0;
-    AxisRange frequencyHz;
+    AxisRange x;
     bool logarithmic = false;
     AxisRange leftAxis;
     AxisRange rightAxis;
@@ -175,12 +187,18 @@ struct SweepFrame {
 };
 
 // A chart ready to render: its canvas, its primitives in drawing order, its readout lines
-// (also placed among the items) and the frame of its kind.
+// as shown (also placed among the items), the regions of its title, chart and readout
+// panel, and the frame of its kind.
 struct Drawing {
     Canvas canvas;
     ChartKind kind = ChartKind::Smith;
     std::vector<DrawItem> items;
     std::vector<TextLine> readout;
+    size_t entriesLeftOut = 0;  // readout entries that did not fit the panel
+    Region title;
+    Region chart;
+    Region panel;
+    bool panelBeside = false;
     SmithFrame smith;
     SweepFrame sweep;
 };

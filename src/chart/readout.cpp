@@ -1,7 +1,10 @@
 #include "chart/readout.hpp"
 
+#include <algorithm>
 #include <cmath>
 
+#include "chart/markers.hpp"
+#include "chart/styles.hpp"
 #include "text/frequency_text.hpp"
 #include "text/impedance_text.hpp"
 #include "text/readout_text.hpp"
@@ -9,13 +12,46 @@
 namespace kelmora {
 namespace {
 
-inline constexpr std::string_view VALUE_INDENT = "   ";
+inline constexpr std::string_view PIECE_GAP = "  ";
+inline constexpr Ink TEXT_INK{InkRole::Text, 0};
 
-// The inks of a trace's lines and of its marks.
-Ink traceInk(size_t trace) { return {InkRole::Trace, uint8_t(trace)}; }
-Ink markerInk(size_t trace) { return {InkRole::Marker, uint8_t(trace)}; }
+// Spaces that line a wrapped line's text up after its swatch.
+size_t indentOf(const Canvas& canvas) { return canvas.textCells ? 2 : 4; }
 
-// The values of `list` joined by ", ".
+// A swatch of a line stroked as `stroke`.
+Swatch lineSwatch(const Stroke& stroke) { return {SwatchKind::Line, stroke, {}, {}}; }
+
+// A swatch of the mark `shape` in `ink`.
+Swatch markSwatch(MarkShape shape, Ink ink) { return {SwatchKind::Mark, {}, shape, ink}; }
+
+// The spacing of the points of `points` about `hertz`: the smaller of the steps to its
+// neighbours (0 when there are none).
+double localStep(std::span<const SweepPoint> points, double hertz) {
+    if (points.size() < 2 || !std::isfinite(hertz)) return 0.0;
+    const auto at =
+        std::lower_bound(points.begin(), points.end(), hertz,
+                         [](const SweepPoint& point, double f) { return point.frequencyHz < f; });
+    const size_t i = size_t(at - points.begin());
+    double step = INFINITY;
+    const auto take = [&](size_t a, size_t b) {
+        if (b >= points.size()) return;
+        const double d = points[b].frequencyHz - points[a].frequencyHz;
+        if (d > 0.0) step = std::min(step, d);
+    };
+    if (i > 0) take(i - 1, i);
+    take(i, i + 1);
+    if (i > 1 && i == points.size()) take(i - 2, i - 1);
+    return std::isfinite(step) ? step : 0.0;
+}
+
+// The lines of a block made of `spans` wrapped to the readout's width.
+ReadoutBlock wrapped(const ReadoutContext& context, std::vector<TextSpan> spans,
+                     bool entry = false) {
+    return {wrapSpans(context.canvas, context.width, std::move(spans), indentOf(context.canvas)),
+            entry};
+}
+
+// `list` joined by ", ".
 std::string listText(const std::vector<double>& list) {
     std::string text;
     for (double value : list) {
@@ -25,126 +61,279 @@ std::string listText(const std::vector<double>& list) {
     return text;
 }
 
-// The heading of a marker and, when there are several traces, the trace it is on.
-std::vector<TextLine> markerHeading(const ChartInput& input, const ChartMarker& marker) {
-    std::vector<TextLine> lines{{marker.label + "  " + readoutFrequency(marker.point.frequencyHz),
-                                 markerInk(marker.trace)}};
-    if (input.traces.size() > 1) {
-        lines.push_back(
-            {std::string(VALUE_INDENT) + "on " + input.traces[marker.trace].name, Ink{}});
+// The numbers (from 1) of the markers of each trace: its first and last, or none.
+std::vector<std::pair<size_t, size_t>> markerNumbers(const ChartInput& input,
+                                                     const ReadoutContext& context) {
+    std::vector<std::pair<size_t, size_t>> numbers(input.traces.size(), {0, 0});
+    for (size_t k = 0; k < context.order.size(); ++k) {
+        auto& range = numbers[input.markers[context.order[k]].trace];
+        if (range.first == 0) range.first = k + 1;
+        range.second = k + 1;
     }
-    return lines;
+    return numbers;
 }
 
-// The block of the VSWR limits, or none.
-void addLimits(std::vector<ReadoutBlock>& blocks, const ChartInput& input, std::string_view what) {
-    if (input.vswrLimits.empty()) return;
-    blocks.push_back({{{std::string(what) + listText(input.vswrLimits), Ink{InkRole::Limit, 0}}}});
+// The legend of the files (with more than one): each file's line and its markers' numbers;
+// and, with two figures, the line of each.
+void addLegend(std::vector<ReadoutBlock>& blocks, const ChartInput& input,
+               const ReadoutContext& context) {
+    const Canvas& canvas = context.canvas;
+    if (input.traces.size() > 1) {
+        const auto numbers = markerNumbers(input, context);
+        ReadoutBlock legend;
+        for (size_t t = 0; t < input.traces.size(); ++t) {
+            std::string text = context.names[t];
+            if (numbers[t].first > 0) {
+                text += "  " + std::to_string(numbers[t].first);
+                if (numbers[t].second > numbers[t].first) {
+                    text += "-" + std::to_string(numbers[t].second);
+                }
+            }
+            for (TextLine& line :
+                 wrapSpans(canvas, context.width,
+                           {TextSpan{lineSwatch(traceStroke(canvas, t, 0)), text, TEXT_INK}}, 0)) {
+                legend.lines.push_back(std::move(line));
+            }
+        }
+        blocks.push_back(std::move(legend));
+    }
+    if (context.figures.size() > 1) {
+        std::vector<TextSpan> spans;
+        for (size_t k = 0; k < context.figures.size(); ++k) {
+            spans.push_back(
+                {lineSwatch(figureKeyStroke(canvas, k)),
+                 figureLabel(context.figures[k], input.options.references) + std::string(PIECE_GAP),
+                 TEXT_INK});
+        }
+        blocks.push_back(wrapped(context, std::move(spans)));
+    }
 }
 
-// The block of the notes, or none.
-void addNotes(std::vector<ReadoutBlock>& blocks, const std::vector<std::string>& notes) {
-    if (notes.empty()) return;
-    ReadoutBlock block;
-    for (const std::string& note : notes) block.lines.push_back({"note: " + note, Ink{}});
-    blocks.push_back(std::move(block));
+// The symbols of the kinds of marker the chart shows, and of the checks' worst points.
+void addKindsKey(std::vector<ReadoutBlock>& blocks, const ChartInput& input,
+                 const ReadoutContext& context) {
+    bool present[MARKER_KIND_COUNT] = {};
+    for (size_t i : context.order) present[size_t(input.markers[i].kind)] = true;
+    std::vector<TextSpan> spans;
+    for (size_t k = 0; k < MARKER_KIND_COUNT; ++k) {
+        if (!present[k]) continue;
+        const MarkerKind kind = MarkerKind(k);
+        spans.push_back({markSwatch(markerShape(kind), TEXT_INK),
+                         std::string(markerKindWord(kind)) + std::string(PIECE_GAP), TEXT_INK});
+    }
+    const bool worst = std::any_of(input.checks.begin(), input.checks.end(), [](const auto& c) {
+        return std::any_of(c.verdicts.begin(), c.verdicts.end(),
+                           [](const CheckVerdict& v) { return v.haveWorst; });
+    });
+    if (worst) spans.push_back({markSwatch(WORST_SHAPE, TEXT_INK), "worst", TEXT_INK});
+    if (!spans.empty()) blocks.push_back(wrapped(context, std::move(spans)));
 }
 
-}  // namespace
-
-std::vector<TextLine> smithValueLines(const SweepForm& form, Complex value, double zo) {
-    const double magnitude = std::abs(reflectionOf(form, value, zo));
-    // |G| is read against its natural scale of 1: a matched point's rounding error is 0.000.
-    const double shownMagnitude =
-        shownAgainst(magnitude, 1.0, READOUT_DIGITS, SignificantForm::Readout);
-    const Complex z = impedanceOf(form, value);
-    return {{std::string(VALUE_INDENT) + impedanceText(z, READOUT_DIGITS, SignificantForm::Readout),
-             Ink{}},
-            {std::string(VALUE_INDENT) + "|G| " + readoutNumber(shownMagnitude) + "  VSWR " +
-                 vswrReadout(magnitude, READOUT_DIGITS),
-             Ink{}}};
-}
-
-std::vector<ReadoutBlock> smithReadout(const ChartInput& input,
-                                       const std::vector<std::string>& notes) {
-    std::vector<ReadoutBlock> blocks;
-    blocks.push_back({{{"Smith chart, Zo " + compactText(input.zo) + " ohm", Ink{}}}});
-    if (!input.corrections.empty()) blocks.back().lines.push_back({input.corrections, Ink{}});
-    for (size_t t = 0; t < input.traces.size(); ++t) {
-        const ChartTrace& trace = input.traces[t];
-        ReadoutBlock block{{{trace.name, traceInk(t)}}};
-        if (trace.points.empty()) block.lines.push_back({" no points", Ink{}});
-        for (size_t end = 0; end < 2 && !trace.points.empty(); ++end) {
-            const SweepPoint& point = end == 0 ? trace.points.front() : trace.points.back();
-            block.lines.push_back({std::string(end == 0 ? " first  " : " last  ") +
-                                       readoutFrequency(point.frequencyHz),
-                                   Ink{}});
-            for (TextLine& line : smithValueLines(trace.form, point.value, input.zo)) {
-                block.lines.push_back(std::move(line));
+// Each check with PASS or FAIL, and its worst point on each file.
+void addChecks(std::vector<ReadoutBlock>& blocks, const ChartInput& input,
+               const ReadoutContext& context) {
+    for (const CheckBand& check : input.checks) {
+        // PASS or FAIL once it has been evaluated on the traces.
+        const bool pass = std::all_of(check.verdicts.begin(), check.verdicts.end(),
+                                      [](const CheckVerdict& v) { return v.pass; });
+        const Ink verdictInk{pass ? InkRole::Pass : InkRole::Fail, 0};
+        const Swatch patch{
+            SwatchKind::Patch, {}, {}, {pass ? InkRole::Band : InkRole::FailedBand, 0}};
+        const std::string word = check.verdicts.empty() ? "check" : pass ? "PASS" : "FAIL";
+        std::vector<TextSpan> spans{{patch, word, verdictInk},
+                                    {{}, " " + check.expression, TEXT_INK}};
+        ReadoutBlock block = wrapped(context, std::move(spans));
+        for (const CheckVerdict& verdict : check.verdicts) {
+            const Ink ink{verdict.pass ? InkRole::Pass : InkRole::Fail, 0};
+            std::vector<TextSpan> line;
+            if (input.traces.size() > 1) {
+                line.push_back({lineSwatch(traceStroke(context.canvas, verdict.trace, 0)),
+                                verdict.pass ? "PASS" : "FAIL", ink});
+                line.push_back({{}, " " + verdict.detail, TEXT_INK});
+            } else {
+                line.push_back({verdict.haveWorst ? markSwatch(WORST_SHAPE, ink) : Swatch{},
+                                verdict.detail, TEXT_INK});
+            }
+            for (TextLine& l : wrapped(context, std::move(line)).lines) {
+                block.lines.push_back(std::move(l));
             }
         }
         blocks.push_back(std::move(block));
     }
-    for (const ChartMarker& marker : input.markers) {
-        if (marker.trace >= input.traces.size()) continue;
-        ReadoutBlock block{markerHeading(input, marker)};
-        for (TextLine& line :
-             smithValueLines(input.traces[marker.trace].form, marker.point.value, input.zo)) {
-            block.lines.push_back(std::move(line));
-        }
-        blocks.push_back(std::move(block));
-    }
-    if (!input.matchPaths.empty()) {
-        ReadoutBlock block;
-        for (const MatchPath& path : input.matchPaths) {
-            block.lines.push_back({"match: " + path.label, Ink{InkRole::Match, 0}});
-        }
-        blocks.push_back(std::move(block));
-    }
-    addLimits(blocks, input, "VSWR circles: ");
-    addNotes(blocks, notes);
-    return blocks;
 }
 
-std::vector<ReadoutBlock> sweepReadout(const ChartInput& input, std::span<const Figure> figures,
-                                       const std::vector<std::string>& notes) {
-    const FigureReferences& references = input.options.references;
-    std::vector<ReadoutBlock> blocks;
-    if (!input.corrections.empty()) blocks.push_back({{{input.corrections, Ink{}}}});
-    ReadoutBlock legend;
+// Each trace's match solutions: their line styles and parts.
+void addMatches(std::vector<ReadoutBlock>& blocks, const ChartInput& input,
+                const ReadoutContext& context) {
+    const Canvas& canvas = context.canvas;
     for (size_t t = 0; t < input.traces.size(); ++t) {
-        legend.lines.push_back({"-- " + input.traces[t].name, traceInk(t)});
-    }
-    if (figures.size() > 1) {
-        legend.lines.push_back({"solid: " + figureTitle(figures[0], references), Ink{}});
-        legend.lines.push_back({"dashed: " + figureTitle(figures[1], references), Ink{}});
-    }
-    if (!legend.lines.empty()) blocks.push_back(std::move(legend));
-    for (const ChartMarker& marker : input.markers) {
-        if (marker.trace >= input.traces.size()) continue;
-        ReadoutBlock block{markerHeading(input, marker)};
-        const SweepForm& form = input.traces[marker.trace].form;
-        for (Figure figure : figures) {
-            const ChartTrace& trace = input.traces[marker.trace];
-            block.lines.push_back({std::string(VALUE_INDENT) + figureLabel(figure, references) +
-                                       " " +
-                                       figureReadout(figure, trace.form, trace.points, marker.point,
-                                                     references, READOUT_DIGITS),
-                                   Ink{}});
+        ReadoutBlock block;
+        for (const MatchPath& path : input.matchPaths) {
+            if (path.trace != t) continue;
+            if (block.lines.empty()) {
+                const std::string heading = "match at " + readoutFrequency(path.frequencyHz) +
+                                            " to " + compactText(input.zo) + " ohm";
+                const Swatch swatch =
+                    input.traces.size() > 1 ? lineSwatch(traceStroke(canvas, t, 0)) : Swatch{};
+                block = wrapped(context, {{swatch, heading, TEXT_INK}});
+            }
+            std::vector<TextSpan> spans{{lineSwatch(matchStroke(canvas, t, path.solution)),
+                                         std::to_string(path.solution) + ":", TEXT_INK}};
+            std::string_view parts = path.parts;
+            while (!parts.empty()) {
+                const size_t comma = parts.find(", ");
+                const std::string_view part = parts.substr(0, comma);
+                spans.push_back(
+                    {{}, " " + std::string(part) + (comma == parts.npos ? "" : ","), TEXT_INK});
+                parts = comma == parts.npos ? std::string_view() : parts.substr(comma + 2);
+            }
+            for (TextLine& line : wrapped(context, std::move(spans)).lines) {
+                block.lines.push_back(std::move(line));
+            }
         }
-        blocks.push_back(std::move(block));
+        if (!block.lines.empty()) blocks.push_back(std::move(block));
     }
-    for (const CheckBand& check : input.checks) {
-        blocks.push_back(
-            {{{"check " + figureLabel(check.figure, references) + " " +
-                   std::string(comparisonSymbol(check.comparison)) + " " + compactText(check.limit),
-               Ink{InkRole::Limit, 0}},
-              {std::string(VALUE_INDENT) + readoutFrequency(check.lowHz) + " to " +
-                   readoutFrequency(check.highHz),
-               Ink{}}}});
+}
+
+// The VSWR limits, when the chart draws them.
+void addLimits(std::vector<ReadoutBlock>& blocks, const ChartInput& input,
+               const ReadoutContext& context) {
+    if (input.vswrLimits.empty()) return;
+    const bool smith = context.figures.empty();
+    const bool drawn =
+        smith || std::any_of(context.figures.begin(), context.figures.end(),
+                             [](Figure f) { return f == Figure::Vswr || f == Figure::Vswr50; });
+    if (!drawn) return;
+    const Canvas& canvas = context.canvas;
+    const Stroke stroke{Ink{InkRole::Limit, 0}, canvas.gridWidth * 1.5, canvas.dash,
+                        canvas.dashGap};
+    blocks.push_back(wrapped(
+        context, {{lineSwatch(stroke),
+                   std::string(smith ? "VSWR circle" : "VSWR limit") +
+                       (input.vswrLimits.size() == 1 ? " " : "s ") + listText(input.vswrLimits),
+                   TEXT_INK}}));
+}
+
+// The notes, and the resonances found but not marked.
+void addNotes(std::vector<ReadoutBlock>& blocks, const ChartInput& input,
+              const ReadoutContext& context) {
+    for (size_t t = 0; t < input.traces.size(); ++t) {
+        const size_t left = input.traces[t].resonancesLeftOut;
+        if (left == 0) continue;
+        const Swatch swatch =
+            input.traces.size() > 1 ? lineSwatch(traceStroke(context.canvas, t, 0)) : Swatch{};
+        blocks.push_back(wrapped(
+            context,
+            {{swatch, "+" + countedText(left, "resonance", "resonances") + " not marked", TEXT_INK},
+             {{}, " (--report lists all)", TEXT_INK}}));
     }
-    addLimits(blocks, input, "VSWR limits: ");
-    addNotes(blocks, notes);
+    std::vector<ChartNote> notes;
+    for (size_t t = 0; t < input.traces.size(); ++t) {
+        if (input.traces[t].points.empty())
+            notes.push_back({NO_TRACE, context.names[t] + " has no points"});
+    }
+    notes.insert(notes.end(), input.notes.begin(), input.notes.end());
+    for (const std::string& note : context.notes) notes.push_back({NO_TRACE, note});
+    for (const ChartNote& note : notes) {
+        // Word by word, so that a long note wraps rather than being cut; a note of one trace
+        // after its line when there are several.
+        std::vector<TextSpan> words;
+        const bool ofTrace = note.trace < input.traces.size() && input.traces.size() > 1;
+        words.push_back(
+            {ofTrace ? lineSwatch(traceStroke(context.canvas, note.trace, 0)) : Swatch{},
+             "note:", TEXT_INK});
+        std::string_view rest = note.text;
+        while (!rest.empty()) {
+            const size_t blank = rest.find(' ');
+            words.push_back({{}, " " + std::string(rest.substr(0, blank)), TEXT_INK});
+            rest = blank == rest.npos ? std::string_view() : rest.substr(blank + 1);
+        }
+        blocks.push_back(wrapped(context, std::move(words)));
+    }
+}
+
+// The entry of the marker numbered `number`.
+ReadoutBlock entry(const ChartInput& input, const ReadoutContext& context,
+                   const ChartMarker& marker, size_t number) {
+    const ChartTrace& trace = input.traces[marker.trace];
+    const std::string heading = std::to_string(number) + " " + markerEntryWord(marker) + " " +
+                                frequencyToStep(marker.point.frequencyHz,
+                                                localStep(trace.points, marker.point.frequencyHz));
+    std::vector<TextSpan> spans{
+        {markSwatch(markerShape(marker.kind), Ink{InkRole::Marker, uint8_t(marker.trace)}), heading,
+         TEXT_INK}};
+    ReadoutBlock block = wrapped(context, std::move(spans), true);
+    const std::vector<std::string> pieces =
+        context.figures.empty() ? smithValuePieces(trace.form, marker.point.value, input.zo)
+                                : sweepValuePieces(input, marker, context.figures);
+    // The values on the lines after the heading, lined up after its symbol.
+    const size_t indent = indentOf(context.canvas);
+    std::vector<TextSpan> values;
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        values.push_back({{},
+                          (k == 0 ? std::string(indent, ' ') : std::string(PIECE_GAP)) + pieces[k],
+                          TEXT_INK});
+    }
+    for (TextLine& line : wrapSpans(context.canvas, context.width, std::move(values), indent)) {
+        block.lines.push_back(std::move(line));
+    }
+    return block;
+}
+
+}  // namespace
+
+std::vector<std::string> smithValuePieces(const SweepForm& form, Complex value, double zo) {
+    const double magnitude = std::abs(reflectionOf(form, value, zo));
+    const Complex z = impedanceOf(form, value);
+    return {impedanceText(z, READOUT_DIGITS, SignificantForm::Readout),
+            "VSWR " + vswrReadout(magnitude, READOUT_DIGITS)};
+}
+
+std::vector<std::string> sweepValuePieces(const ChartInput& input, const ChartMarker& marker,
+                                          std::span<const Figure> figures) {
+    const FigureReferences& references = input.options.references;
+    const ChartTrace& trace = input.traces[marker.trace];
+    std::vector<std::string> pieces;
+    for (Figure figure : figures) {
+        // A whole-sweep figure (gd) is read from the trace's points around the marker.
+        pieces.push_back(figureLabel(figure, references) + " " +
+                         figureReadout(figure, trace.form, trace.points, marker.point, references,
+                                       READOUT_DIGITS));
+    }
+    return pieces;
+}
+
+std::vector<std::string> chartTitle(const ChartInput& input, const ReadoutContext& context) {
+    std::string what;
+    if (context.figures.empty()) {
+        what = "Smith chart";
+    } else {
+        for (size_t k = 0; k < context.figures.size(); ++k) {
+            what +=
+                (k == 0 ? "" : " and ") + figureTitle(context.figures[k], input.options.references);
+        }
+    }
+    std::string of;
+    if (input.traces.size() == 1) of = " of " + context.names.front();
+    if (input.traces.size() > 1) of = " of " + std::to_string(input.traces.size()) + " files";
+    std::vector<std::string> lines{
+        what + of +
+        (context.figures.empty() ? ", Zo " + compactText(input.zo) + " ohm" : std::string())};
+    for (const std::string& line : input.titleLines) lines.push_back(line);
+    return lines;
+}
+
+std::vector<ReadoutBlock> chartReadout(const ChartInput& input, const ReadoutContext& context) {
+    std::vector<ReadoutBlock> blocks;
+    addLegend(blocks, input, context);
+    addKindsKey(blocks, input, context);
+    addChecks(blocks, input, context);
+    addMatches(blocks, input, context);
+    addLimits(blocks, input, context);
+    addNotes(blocks, input, context);
+    for (size_t k = 0; k < context.order.size(); ++k) {
+        blocks.push_back(entry(input, context, input.markers[context.order[k]], k + 1));
+    }
     return blocks;
 }
 

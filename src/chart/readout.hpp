@@ -1,8 +1,8 @@
-// The readout beside a chart: for the Smith chart its title, each trace's first and last
-// points and each marker with their frequencies and values (R + jX, |G|, VSWR); for a sweep
-// the legend naming each trace by its file and each marker's figures; then the match paths,
-// limits, checks and notes. What was removed from the points (the corrections) comes first,
-// under the Smith chart's title.
+// The readout of a chart, in the blocks its panel packs: the legend (each file's line with
+// the numbers of its markers, the figures' line styles, the symbols of the marker kinds), the
+// checks with PASS or FAIL and their worst points, the match solutions with their parts, the
+// limits and the notes, then an entry for each marker under its number with its frequency and
+// values. A file is named once, in the legend (or the title, for a chart of one file).
 #pragma once
 
 #include <span>
@@ -14,16 +14,32 @@
 
 namespace kelmora {
 
-// The lines of a point against `zo`: its impedance, then |G| and VSWR.
-std::vector<TextLine> smithValueLines(const SweepForm& form, Complex value, double zo);
+// What the readout needs besides the input: the canvas and the width of its lines, the
+// markers in the order the chart numbers them, the files' names as the chart gives them,
+// the notes, and a sweep's figures (none for the Smith chart).
+struct ReadoutContext {
+    Canvas canvas;
+    double width = 0.0;
+    std::vector<size_t> order;
+    std::vector<std::string> names;
+    std::vector<std::string> notes;
+    std::vector<Figure> figures;
+};
 
-// The readout of a Smith chart of `input`, `notes` last.
-std::vector<ReadoutBlock> smithReadout(const ChartInput& input,
-                                       const std::vector<std::string>& notes);
+// The values of a point on the Smith chart against `zo`, each a piece of a readout line:
+// its impedance and VSWR ("25.00 - j10.00 ohm", "VSWR 2.105"); |G| is where the chart puts
+// it.
+std::vector<std::string> smithValuePieces(const SweepForm& form, Complex value, double zo);
 
-// The readout of a sweep chart of `input` plotting `figures` (the second dashed), `notes`
-// last.
-std::vector<ReadoutBlock> sweepReadout(const ChartInput& input, std::span<const Figure> figures,
-                                       const std::vector<std::string>& notes);
+// The values of `figures` at a marker of a sweep chart: "R 50.00 ohm", "VSWR |G| > 1".
+std::vector<std::string> sweepValuePieces(const ChartInput& input, const ChartMarker& marker,
+                                          std::span<const Figure> figures);
+
+// The title of the chart: what it shows and of which file (or how many), then the caller's
+// lines.
+std::vector<std::string> chartTitle(const ChartInput& input, const ReadoutContext& context);
+
+// The readout's blocks.
+std::vector<ReadoutBlock> chartReadout(const ChartInput& input, const ReadoutContext& context);
 
 }  // namespace kelmora

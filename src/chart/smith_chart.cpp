@@ -6,10 +6,15 @@
 #include <string>
 
 #include "chart/chart_layout.hpp"
+#include "chart/label_placer.hpp"
+#include "chart/markers.hpp"
 #include "chart/path_reduction.hpp"
 #include "chart/readout.hpp"
 #include "chart/smith_geometry.hpp"
 #include "chart/smith_grid.hpp"
+#include "chart/styles.hpp"
+#include "chart/text_boxes.hpp"
+#include "chart/trace_names.hpp"
 #include "smith/smith_plane.hpp"
 #include "text/readout_text.hpp"
 
@@ -25,7 +30,8 @@ inline constexpr double RIM_SLACK = 1e-9;      // |G| this little above 1 is on 
 struct PlaneTraces {
     std::vector<std::vector<Complex>> gammas;
     double largest = 0.0;  // the largest |G| within MAX_SMITH_EXTENT
-    size_t beyond = 0;     // points beyond it
+    size_t outside = 0;    // points beyond the rim within MAX_SMITH_EXTENT
+    size_t beyond = 0;     // points beyond MAX_SMITH_EXTENT
     size_t missing = 0;    // points without a finite reflection coefficient
 };
 
@@ -35,7 +41,12 @@ void reach(PlaneTraces& traces, Complex gamma) {
     if (magnitude <= MAX_SMITH_EXTENT) traces.largest = std::max(traces.largest, magnitude);
 }
 
-// The reflection coefficients of all traces, markers and match paths, and the extent.
+// The reflection coefficient of a point of trace `trace`.
+Complex reflectionAt(const ChartInput& input, size_t trace, const SweepPoint& point) {
+    return reflectionOf(input.traces[trace].form, point.value, input.zo);
+}
+
+// The reflection coefficients of all traces, markers, worst points and match paths.
 PlaneTraces planeTraces(const ChartInput& input) {
     PlaneTraces traces;
     for (const ChartTrace& trace : input.traces) {
@@ -49,14 +60,14 @@ PlaneTraces planeTraces(const ChartInput& input) {
             } else if (std::abs(g) > MAX_SMITH_EXTENT) {
                 ++traces.beyond;
             } else {
+                traces.outside += std::abs(g) > 1.0 + RIM_SLACK ? 1 : 0;
                 reach(traces, g);
             }
         }
     }
     for (const ChartMarker& marker : input.markers) {
         if (marker.trace < input.traces.size()) {
-            reach(traces,
-                  reflectionOf(input.traces[marker.trace].form, marker.point.value, input.zo));
+            reach(traces, reflectionAt(input, marker.trace, marker.point));
         }
     }
     for (const MatchPath& path : input.matchPaths) {
@@ -65,28 +76,49 @@ PlaneTraces planeTraces(const ChartInput& input) {
     return traces;
 }
 
-// The notes the readout ends with.
+// The extent of the chart: the unit chart while every point lies within RIM_ROOM of the rim,
+// else as far as the points need and as far as it goes when some are beyond it.
+double chartExtent(const PlaneTraces& traces) {
+    if (traces.beyond > 0) return MAX_SMITH_EXTENT;
+    if (traces.largest <= 1.0 + RIM_ROOM) return 1.0;
+    return std::min(traces.largest, MAX_SMITH_EXTENT);
+}
+
+// The notes the readout gives.
 std::vector<std::string> smithNotes(const ChartInput& input, const PlaneTraces& traces,
                                     double extent) {
     std::vector<std::string> notes;
-    if (extent > 1.0) notes.push_back("chart extends to |G| " + readoutNumber(extent, 3));
+    if (extent > 1.0) {
+        notes.push_back("chart extends to |G| " + readoutCeiling(extent));
+    } else if (traces.outside > 0) {
+        notes.push_back(countedText(traces.outside, "point", "points") +
+                        " beyond the rim, |G| up to " + readoutCeiling(traces.largest));
+    }
     if (traces.beyond > 0) {
-        notes.push_back(std::to_string(traces.beyond) + " points beyond |G| " +
+        notes.push_back(countedText(traces.beyond, "point", "points") + " beyond |G| " +
                         compactText(MAX_SMITH_EXTENT) + " clipped");
     }
     if (traces.missing > 0) {
-        notes.push_back(std::to_string(traces.missing) + " points without a value");
+        notes.push_back(countedText(traces.missing, "point", "points") + " without a value");
     }
     for (const ChartMarker& marker : input.markers) {
-        if (marker.trace >= input.traces.size()) notes.push_back(marker.label + ": no such trace");
+        if (marker.trace >= input.traces.size()) {
+            notes.push_back(markerEntryWord(marker) + " marker: no such trace");
+        }
     }
     return notes;
 }
 
-// The |G| up to which points are drawn: the extent, and on a unit chart a rounding beyond the
-// rim too.
+// The |G| up to which points are drawn: the extent, and on a unit chart the room beyond the
+// rim.
 double drawnRadius(const SmithFrame& frame) {
-    return frame.extent == 1.0 ? 1.0 + RIM_SLACK : frame.extent;
+    return frame.extent == 1.0 ? 1.0 + RIM_ROOM : frame.extent;
+}
+
+// Whether `gamma` is drawn on the chart.
+bool onChart(const SmithFrame& frame, Complex gamma) {
+    return std::isfinite(gamma.real()) && std::isfinite(gamma.imag()) &&
+           std::abs(gamma) <= drawnRadius(frame);
 }
 
 // The points of one trace as lines within the chart's disc.
@@ -121,75 +153,81 @@ std::vector<std::vector<Point>> traceLines(const SmithFrame& frame,
     return reducer.finish();
 }
 
-// Appends a mark at `gamma` when it lies within the chart.
-void addMark(std::vector<DrawItem>& items, const SmithFrame& frame, Complex gamma, MarkShape shape,
-             double size, Ink ink) {
-    if (!std::isfinite(gamma.real()) || !std::isfinite(gamma.imag())) return;
-    if (std::abs(gamma) > drawnRadius(frame)) return;
-    items.push_back(MarkItem{smithPoint(frame, gamma), shape, size, ink});
-}
-
-// Appends the match paths, each labelled at its load end.
+// Appends the match paths, each in its solution's stroke.
 void addMatchPaths(std::vector<DrawItem>& items, const SmithFrame& frame, const Canvas& canvas,
                    const std::vector<MatchPath>& paths) {
-    const Stroke stroke{Ink{InkRole::Match, 0}, canvas.traceWidth * 0.75, canvas.dash,
-                        canvas.dashGap};
     for (const MatchPath& path : paths) {
-        std::vector<std::vector<Point>> lines = traceLines(frame, path.reflections);
-        for (std::vector<Point>& line : lines)
+        const Stroke stroke = matchStroke(canvas, path.trace, path.solution);
+        for (std::vector<Point>& line : traceLines(frame, path.reflections)) {
             items.push_back(PolylineItem{std::move(line), stroke});
-        if (path.reflections.empty() || std::abs(path.reflections.front()) > frame.extent) continue;
-        const Point at = smithPoint(frame, path.reflections.front());
-        items.push_back(TextItem{{at.x + canvas.charWidth, at.y + 0.6 * canvas.lineHeight},
-                                 path.label,
-                                 TextAlign::Left,
-                                 Ink{InkRole::Match, 0}});
+        }
     }
 }
 
-// Appends each trace, then the marks of its first and last points.
+// Appends each trace.
 void addTraces(std::vector<DrawItem>& items, const SmithFrame& frame, const Canvas& canvas,
                const PlaneTraces& traces) {
     for (size_t t = 0; t < traces.gammas.size(); ++t) {
-        const Stroke stroke{Ink{InkRole::Trace, uint8_t(t)}, canvas.traceWidth};
+        const Stroke stroke = traceStroke(canvas, t, 0);
         for (std::vector<Point>& line : traceLines(frame, traces.gammas[t])) {
             items.push_back(PolylineItem{std::move(line), stroke});
         }
     }
-    for (size_t t = 0; t < traces.gammas.size(); ++t) {
-        const std::vector<Complex>& gammas = traces.gammas[t];
-        if (gammas.empty()) continue;
-        const Ink ink{InkRole::Marker, uint8_t(t)};
-        addMark(items, frame, gammas.front(), MarkShape::Ring, canvas.markSize, ink);
-        addMark(items, frame, gammas.back(), MarkShape::Square, canvas.markSize, ink);
-    }
 }
 
-// Appends the caller's markers, each labelled.
-void addMarkers(std::vector<DrawItem>& items, const SmithFrame& frame, const Canvas& canvas,
-                const ChartInput& input) {
-    LabelPlacer labels(canvas);
+// Appends the markers' marks in the order they are numbered, and the checks' worst points.
+// Returns where each numbered marker's mark is, if it is drawn.
+std::vector<std::optional<Point>> addMarks(std::vector<DrawItem>& items, const SmithFrame& frame,
+                                           const Canvas& canvas, const ChartInput& input,
+                                           const std::vector<size_t>& order) {
     std::vector<std::optional<Point>> places;
-    for (const ChartMarker& marker : input.markers) {
+    for (size_t i : order) {
+        const ChartMarker& marker = input.markers[i];
+        const Complex g = reflectionAt(input, marker.trace, marker.point);
         places.emplace_back();
-        if (marker.trace >= input.traces.size()) continue;
-        const Complex g =
-            reflectionOf(input.traces[marker.trace].form, marker.point.value, input.zo);
-        const Ink ink{InkRole::Marker, uint8_t(marker.trace)};
-        addMark(items, frame, g, MarkShape::Diamond, canvas.markSize * 1.2, ink);
-        if (!std::isfinite(std::abs(g)) || std::abs(g) > frame.extent) continue;
+        if (!onChart(frame, g)) continue;
         places.back() = smithPoint(frame, g);
-        labels.addMark(*places.back());
+        items.push_back(MarkItem{*places.back(), markerShape(marker.kind), canvas.markSize,
+                                 Ink{InkRole::Marker, uint8_t(marker.trace)}});
     }
-    for (size_t i = 0; i < input.markers.size(); ++i) {
-        if (!places[i]) continue;
-        const Point at = *places[i];
-        const double x = at.x + canvas.markSize + canvas.charWidth;
-        const double offset = 0.6 * canvas.lineHeight;
-        const std::string& label = input.markers[i].label;
-        items.push_back(TextItem{labels.place(at, {x, at.y - offset}, {x, at.y + offset}, label),
-                                 label, TextAlign::Left, Ink{InkRole::Text, 0}});
+    for (const CheckBand& check : input.checks) {
+        for (const CheckVerdict& verdict : check.verdicts) {
+            if (!verdict.worstPoint || verdict.trace >= input.traces.size()) continue;
+            const Complex g = reflectionAt(input, verdict.trace, *verdict.worstPoint);
+            if (!onChart(frame, g)) continue;
+            items.push_back(MarkItem{smithPoint(frame, g), WORST_SHAPE, canvas.markSize,
+                                     Ink{verdict.pass ? InkRole::Pass : InkRole::Fail, 0}});
+        }
     }
+    return places;
+}
+
+// Appends the labels: each match solution's number at its corner, then each marker's number,
+// clear of the grid's labels, of every mark and of each other.
+void addLabels(std::vector<DrawItem>& items, const SmithFrame& frame, const Canvas& canvas,
+               const Region& bounds, const ChartInput& input,
+               const std::vector<std::optional<Point>>& places) {
+    LabelPlacer placer(canvas, regionBox(bounds));
+    placer.avoidItems(items);
+    std::vector<DrawItem> labels;
+    const auto add = [&labels](const std::optional<PlacedLabel>& placed) {
+        if (!placed) return;
+        if (placed->leader) labels.push_back(*placed->leader);
+        labels.push_back(placed->text);
+    };
+    for (const MatchPath& path : input.matchPaths) {
+        if (path.corner >= path.reflections.size()) continue;
+        const Complex g = path.reflections[path.corner];
+        if (!onChart(frame, g)) continue;
+        add(placer.place(smithPoint(frame, g), canvas.traceWidth, std::to_string(path.solution),
+                         Ink{InkRole::Match, uint8_t(path.trace), uint8_t(path.solution)}));
+    }
+    for (size_t k = 0; k < places.size(); ++k) {
+        if (!places[k]) continue;
+        add(placer.place(*places[k], canvas.markSize, std::to_string(k + 1),
+                         Ink{InkRole::Text, 0}));
+    }
+    for (DrawItem& label : labels) items.push_back(std::move(label));
 }
 
 }  // namespace
@@ -198,20 +236,26 @@ Drawing buildSmithChart(const ChartInput& input, const Canvas& canvas) {
     Drawing drawing;
     drawing.canvas = canvas;
     drawing.kind = ChartKind::Smith;
-    PlaneTraces traces = planeTraces(input);
-    // As far as the points need, and as far as it goes when some are beyond it; the rounding
-    // of points on the rim does not count as beyond it.
-    const double needed = traces.largest <= 1.0 + RIM_SLACK ? 1.0 : traces.largest;
-    const double extent =
-        traces.beyond > 0 ? MAX_SMITH_EXTENT : std::clamp(needed, 1.0, MAX_SMITH_EXTENT);
+    const PlaneTraces traces = planeTraces(input);
+    const double extent = chartExtent(traces);
 
-    std::vector<ReadoutBlock> blocks = smithReadout(input, smithNotes(input, traces, extent));
-    shortenLines(blocks, size_t(std::max(4.0, canvas.width / canvas.charWidth - 2.0)));
+    ReadoutContext context{canvas, 0.0, markerOrder(input), {}, smithNotes(input, traces, extent),
+                           {}};
+    std::vector<std::string> names;
+    for (const ChartTrace& trace : input.traces) names.push_back(trace.name);
+    context.names = shortestUniqueNames(names);
+    const std::vector<std::string> title = chartTitle(input, context);
+
     const PlotMargins margins{LABEL_CHARS * canvas.charWidth, LABEL_CHARS * canvas.charWidth,
                               LABEL_LINES * canvas.lineHeight, LABEL_LINES * canvas.lineHeight};
-    ChartLayout layout = layoutChart(canvas, blocks, ChartShape::Square, margins);
+    const ChartPlan plan = planChart(canvas, ChartShape::Square, title.size(), margins);
+    context.width = readoutWidth(canvas, plan);
+    drawing.title = plan.title;
+    drawing.chart = plan.chart;
+    drawing.panel = plan.panel;
+    drawing.panelBeside = plan.beside;
 
-    const Region& region = layout.chart;
+    const Region& region = plan.chart;
     const double side = std::min(region.width - margins.left - margins.right,
                                  region.height - margins.top - margins.bottom);
     SmithFrame& frame = drawing.smith;
@@ -228,12 +272,14 @@ Drawing buildSmithChart(const ChartInput& input, const Canvas& canvas) {
         addVswrCircles(drawing.items, frame, canvas, input.vswrLimits);
         addMatchPaths(drawing.items, frame, canvas, input.matchPaths);
         addTraces(drawing.items, frame, canvas, traces);
-        addMarkers(drawing.items, frame, canvas, input);
+        const auto places = addMarks(drawing.items, frame, canvas, input, context.order);
+        addLabels(drawing.items, frame, canvas, region, input, places);
     }
-    for (TextItem& text : layout.readout) drawing.items.push_back(std::move(text));
-    for (const ReadoutBlock& block : blocks) {
-        for (const TextLine& line : block.lines) drawing.readout.push_back(line);
-    }
+    addTitle(drawing.items, canvas, plan, title);
+    PlacedReadout readout = placeReadout(canvas, plan, chartReadout(input, context));
+    for (DrawItem& item : readout.items) drawing.items.push_back(std::move(item));
+    drawing.readout = std::move(readout.shown);
+    drawing.entriesLeftOut = readout.entriesLeftOut;
     return drawing;
 }
 

@@ -3,25 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "text/frequency_text.hpp"
+#include "chart/text_boxes.hpp"
+#include "text/readout_text.hpp"
+#include "text/si_prefix.hpp"
 
 namespace kelmora {
 namespace {
 
-inline constexpr double LABEL_GAP_CHARS = 1.0;  // between neighbouring frequency labels
-inline constexpr double VALUE_PADDING = 0.05;   // of a value axis's span, above and below
-
-// The width on `canvas` of `text`.
-double textWidth(const Canvas& canvas, const std::string& text) {
-    return double(text.size()) * canvas.charWidth;
-}
-
-// The widest label of `ticks`, in characters.
-size_t widestLabel(const std::vector<Tick>& ticks) {
-    size_t widest = 0;
-    for (const Tick& tick : ticks) widest = std::max(widest, tick.label.size());
-    return widest;
-}
+inline constexpr double LABEL_GAP_CHARS = 1.0;  // between neighbouring x labels
 
 // Appends the labels of a value axis beside the plot, skipping any closer than a line to
 // the one before.
@@ -41,57 +30,58 @@ void addValueLabels(std::vector<DrawItem>& items, const Canvas& canvas, const Sw
     }
 }
 
+// The prefix of `quantity`'s unit that suits values up to `magnitude`.
+SiPrefix unitPrefix(double magnitude, const AxisQuantity& quantity) {
+    const SiPrefix prefix = siPrefixFor(magnitude);
+    if (prefix.exponent >= quantity.lowestPrefix) return prefix;
+    for (const SiPrefix& other : SI_PREFIXES) {
+        if (other.exponent == quantity.lowestPrefix) return other;
+    }
+    return {"", 0};
+}
+
 }  // namespace
 
-AxisPlan frequencyAxis(double lowHz, double highHz, bool logarithmic) {
+AxisPlan quantityAxis(double low, double high, bool logarithmic, const AxisQuantity& quantity) {
     AxisPlan plan;
     if (logarithmic) {
-        plan.range = std::isfinite(lowHz) && std::isfinite(highHz) && lowHz > 0.0
-                         ? drawnRange(lowHz, highHz)
-                         : AxisRange{1.0, 10.0};
-        plan.ticks = logFrequencyTicks(plan.range.low, plan.range.high);
-        plan.title = logFrequencyTicksAreLinear(plan.range.low, plan.range.high)
-                         ? "Frequency (" + std::string(frequencyUnitFor(plan.range.high).name) + ")"
-                         : "Frequency (Hz)";
+        plan.range = std::isfinite(low) && std::isfinite(high) && low > 0.0 ? drawnRange(low, high)
+                                                                            : AxisRange{1.0, 10.0};
+        plan.ticks = logTicks(plan.range.low, plan.range.high, quantity.lowestPrefix);
+        const std::string unit =
+            logTicksAreLinear(plan.range.low, plan.range.high)
+                ? std::string(unitPrefix(plan.range.high, quantity).letter) + quantity.unit
+                : quantity.unit;
+        plan.title = quantity.name + " (" + unit + ")";
         return plan;
     }
-    plan.range = drawnRange(lowHz, highHz);
-    const FrequencyUnit unit =
-        frequencyUnitFor(std::max(std::fabs(plan.range.low), std::fabs(plan.range.high)));
-    plan.ticks = linearTicks(plan.range, unit.hertz());
-    plan.title = "Frequency (" + std::string(unit.name) + ")";
+    plan.range = drawnRange(low, high);
+    const SiPrefix prefix =
+        unitPrefix(std::max(std::fabs(plan.range.low), std::fabs(plan.range.high)), quantity);
+    plan.ticks = linearTicks(plan.range, std::pow(10.0, prefix.exponent));
+    plan.title = quantity.name + " (" + std::string(prefix.letter) + quantity.unit + ")";
     return plan;
 }
 
-AxisPlan valueAxis(double low, double high, std::string title) {
+AxisPlan valueAxis(AxisRange range, std::string title, bool tickLow) {
     AxisPlan plan;
-    AxisRange range = drawnRange(low, high);
-    // Room above and below, so that no value or limit lies on the plot's frame; a range on
-    // one side of zero stays there.
-    const double pad = VALUE_PADDING * (range.high - range.low);
-    range = {range.low >= 0.0 ? std::max(0.0, range.low - pad) : range.low - pad,
-             range.high <= 0.0 ? std::min(0.0, range.high + pad) : range.high + pad};
-    plan.range = roundedOutRange(range);
-    plan.ticks = linearTicks(plan.range, 1.0);
+    plan.range = range;
+    plan.ticks = linearTicks(range, 1.0);
+    if (tickLow && (plan.ticks.empty() || plan.ticks.front().value > range.low)) {
+        // Labelled as the ticks' decimals would write it: "1" beside "2", "4", ...
+        plan.ticks.insert(plan.ticks.begin(), Tick{range.low, compactText(range.low), true});
+    }
     plan.title = std::move(title);
     return plan;
 }
 
-PlotMargins sweepMargins(const Canvas& canvas, const SweepAxes& axes) {
+PlotMargins sweepMargins(const Canvas& canvas, bool hasRightAxis) {
     PlotMargins margins;
-    margins.left = double(widestLabel(axes.left.ticks) + 1) * canvas.charWidth;
-    const double lastLabel =
-        axes.frequency.ticks.empty() ? 0.0 : textWidth(canvas, axes.frequency.ticks.back().label);
-    margins.right = axes.hasRightAxis
-                        ? double(widestLabel(axes.right.ticks) + 1) * canvas.charWidth
-                        : std::max(2.0 * canvas.charWidth, 0.5 * lastLabel + canvas.charWidth);
+    margins.left = (VALUE_LABEL_CHARS + 1.0) * canvas.charWidth;
+    margins.right =
+        hasRightAxis ? (VALUE_LABEL_CHARS + 1.0) * canvas.charWidth : 3.0 * canvas.charWidth;
     margins.top = canvas.lineHeight * (canvas.textCells ? 1.0 : 1.5);
     margins.bottom = canvas.lineHeight * (canvas.textCells ? 2.0 : 2.6);
-    if (canvas.textCells) {
-        // Whole cells, so that labels and the plot's edges do not share a cell.
-        margins.left = std::ceil(margins.left / canvas.charWidth) * canvas.charWidth;
-        margins.right = std::ceil(margins.right / canvas.charWidth) * canvas.charWidth;
-    }
     return margins;
 }
 
@@ -107,7 +97,7 @@ SweepFrame sweepFrame(const Canvas& canvas, const Region& region, const PlotMarg
         frame.width = std::max(0.0, frame.width - 1.0);
         frame.height = std::max(0.0, frame.height - 1.0);
     }
-    frame.frequencyHz = axes.frequency.range;
+    frame.x = axes.x.range;
     frame.logarithmic = axes.logarithmic;
     frame.leftAxis = axes.left.range;
     frame.rightAxis = axes.right.range;
@@ -115,11 +105,11 @@ SweepFrame sweepFrame(const Canvas& canvas, const Region& region, const PlotMarg
     return frame;
 }
 
-double sweepX(const SweepFrame& frame, double hertz) {
-    const AxisRange& range = frame.frequencyHz;
-    const double fraction = frame.logarithmic ? (std::log10(hertz) - std::log10(range.low)) /
+double sweepX(const SweepFrame& frame, double x) {
+    const AxisRange& range = frame.x;
+    const double fraction = frame.logarithmic ? (std::log10(x) - std::log10(range.low)) /
                                                     (std::log10(range.high) - std::log10(range.low))
-                                              : (hertz - range.low) / (range.high - range.low);
+                                              : (x - range.low) / (range.high - range.low);
     return frame.left + frame.width * fraction;
 }
 
@@ -131,7 +121,7 @@ double sweepY(const SweepFrame& frame, double value, bool rightAxis) {
 void addSweepGrid(std::vector<DrawItem>& items, const Canvas& canvas, const SweepFrame& frame,
                   const SweepAxes& axes) {
     const Stroke grid{Ink{InkRole::Grid, 0}, canvas.gridWidth, canvas.gridDash, canvas.gridGap};
-    for (const Tick& tick : axes.frequency.ticks) {
+    for (const Tick& tick : axes.x.ticks) {
         const double x = sweepX(frame, tick.value);
         items.push_back(PolylineItem{{{x, frame.top}, {x, frame.top + frame.height}}, grid});
     }
@@ -152,21 +142,33 @@ void addSweepAxes(std::vector<DrawItem>& items, const Canvas& canvas, const Swee
                                   {frame.left, frame.top}},
                                  {Ink{InkRole::Frame, 0}, canvas.frameWidth}});
 
+    // The x labels: the major ticks', then the minor ones' where they leave room.
     const double labelY = bottom + canvas.lineHeight * (canvas.textCells ? 0.5 : 0.8);
-    double lastRight = -INFINITY;
-    for (const Tick& tick : axes.frequency.ticks) {
-        const double x = sweepX(frame, tick.value);
-        const double half = 0.5 * textWidth(canvas, tick.label);
-        if (x - half < lastRight + LABEL_GAP_CHARS * canvas.charWidth) continue;
-        items.push_back(
-            TextItem{{x, labelY}, tick.label, TextAlign::Centre, Ink{InkRole::Label, 0}});
-        lastRight = x + half;
+    std::vector<Box> placed;
+    const double gap = LABEL_GAP_CHARS * canvas.charWidth;
+    for (const bool major : {true, false}) {
+        for (const Tick& tick : axes.x.ticks) {
+            if (tick.major != major) continue;
+            const TextItem item{{sweepX(frame, tick.value), labelY},
+                                tick.label,
+                                TextAlign::Centre,
+                                Ink{InkRole::Label, 0}};
+            Box box = textBox(canvas, item);
+            box.left -= gap;
+            box.right += gap;
+            if (std::any_of(placed.begin(), placed.end(),
+                            [&box](const Box& other) { return box.overlaps(other); })) {
+                continue;
+            }
+            placed.push_back(box);
+            items.push_back(item);
+        }
     }
     addValueLabels(items, canvas, frame, axes.left, false);
     if (axes.hasRightAxis) addValueLabels(items, canvas, frame, axes.right, true);
 
     items.push_back(TextItem{{frame.left + 0.5 * frame.width, labelY + canvas.lineHeight},
-                             axes.frequency.title,
+                             axes.x.title,
                              TextAlign::Centre,
                              Ink{InkRole::Text, 0}});
     const double titleY = frame.top - canvas.lineHeight * (canvas.textCells ? 0.5 : 0.7);
@@ -175,9 +177,10 @@ void addSweepAxes(std::vector<DrawItem>& items, const Canvas& canvas, const Swee
                              TextAlign::Left,
                              Ink{InkRole::Text, 0}});
     if (axes.hasRightAxis) {
-        items.push_back(TextItem{{right + margins.right - 0.5 * canvas.charWidth, titleY},
+        // Over the right axis's labels, clear of what lies beyond the chart.
+        items.push_back(TextItem{{right + 0.5 * canvas.charWidth, titleY},
                                  axes.right.title,
-                                 TextAlign::Right,
+                                 TextAlign::Left,
                                  Ink{InkRole::Text, 0}});
     }
 }

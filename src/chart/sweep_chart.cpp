@@ -7,73 +7,74 @@
 #include <string>
 
 #include "chart/chart_layout.hpp"
+#include "chart/label_placer.hpp"
+#include "chart/markers.hpp"
 #include "chart/path_reduction.hpp"
 #include "chart/readout.hpp"
+#include "chart/styles.hpp"
 #include "chart/sweep_axes.hpp"
+#include "chart/sweep_scale.hpp"
+#include "chart/text_boxes.hpp"
+#include "chart/trace_names.hpp"
 #include "text/readout_text.hpp"
 
 namespace kelmora {
 namespace {
 
-inline constexpr size_t MAX_FIGURES = 2;
-
-// The smallest and largest of the values taken in.
-struct Extremes {
-    double low = INFINITY;
-    double high = -INFINITY;
-    // Takes `value` in when it is finite.
-    void take(double value) {
-        if (!std::isfinite(value)) return;
-        low = std::min(low, value);
-        high = std::max(high, value);
-    }
-    // The extremes, or NaN when no finite value was taken in.
-    double lowOrNan() const { return low <= high ? low : NAN; }
-    double highOrNan() const { return low <= high ? high : NAN; }
-};
-
 // The figures of a sweep, their values at every point and how the axes are shared.
 struct SweepData {
     std::vector<Figure> figures;  // one or two
     bool secondOnRight = false;
-    std::vector<std::vector<std::vector<double>>> values;  // [trace][figure][point]
-    size_t unplaceable = 0;  // points at or below 0 Hz on a logarithmic axis
+    std::vector<std::vector<std::vector<double>>> values;   // [trace][figure][point]
+    std::vector<std::vector<std::vector<double>>> matched;  // [path][figure][point]
+    size_t unplaceable = 0;  // points at or below 0 on a logarithmic axis
     size_t missing = 0;      // values that are not finite
-    std::vector<std::string> notes;
 };
 
-// Whether `figure` is a VSWR, on whose axis the VSWR limits are drawn.
-bool isVswr(Figure figure) { return figure == Figure::Vswr || figure == Figure::Vswr50; }
+// What was drawn beyond one value axis's span, for the notes.
+struct Clipped {
+    size_t above = 0;
+    size_t below = 0;
+    size_t reflectsMore = 0;  // VSWR points of |G| above 1, drawn at the top
+};
 
 // Whether figure k is on the right axis.
 bool onRight(const SweepData& data, size_t k) { return k == 1 && data.secondOnRight; }
 
-// Whether a point at `hertz` can be placed on the frequency axis.
-bool placeable(double hertz, bool logarithmic) {
-    return std::isfinite(hertz) && (!logarithmic || hertz > 0.0);
+// Whether a point at `x` can be placed on the x axis.
+bool placeable(double x, bool logarithmic) { return std::isfinite(x) && (!logarithmic || x > 0.0); }
+
+// A value of figure k as drawn: a VSWR of |G| above 1 (which the formula gives as a negative
+// ratio) as infinite, so that it is drawn at the top.
+double plotted(const SweepData& data, size_t k, double value) {
+    return isVswrFigure(data.figures[k]) && value < 0.0 ? INFINITY : value;
 }
 
-// The figures to draw, every value of them and the counts the notes give.
+// The figures to draw and every value of them.
 SweepData sweepData(const ChartInput& input) {
     const ChartOptions& options = input.options;
     SweepData data;
     data.figures = options.figures;
     if (data.figures.empty()) data.figures.push_back(DEFAULT_SWEEP_FIGURE);
-    if (data.figures.size() > MAX_FIGURES) {
-        data.figures.resize(MAX_FIGURES);
-        data.notes.push_back("only the first two figures are drawn");
-    }
-    data.secondOnRight = data.figures.size() == MAX_FIGURES &&
+    if (data.figures.size() > MAX_SWEEP_FIGURES) data.figures.resize(MAX_SWEEP_FIGURES);
+    data.secondOnRight = data.figures.size() == MAX_SWEEP_FIGURES &&
                          figureUnit(data.figures[0]) != figureUnit(data.figures[1]);
-    for (const ChartTrace& trace : input.traces) {
-        auto& traceValues = data.values.emplace_back();
-        for (Figure figure : data.figures) {
-            std::vector<double>& values = traceValues.emplace_back(
-                figureValues(figure, trace.form, trace.points, options.references));
-            for (const double value : values) {
-                if (!std::isfinite(value)) ++data.missing;
+    const auto valuesOf = [&](const SweepForm& form, std::span<const SweepPoint> points,
+                              bool count) {
+        // Every value of each figure, a whole-sweep figure's (gd) from the points around each.
+        std::vector<std::vector<double>> all;
+        for (size_t k = 0; k < data.figures.size(); ++k) {
+            std::vector<double>& values =
+                all.emplace_back(figureValues(data.figures[k], form, points, options.references));
+            for (double& value : values) {
+                value = plotted(data, k, value);
+                if (count && std::isnan(value)) ++data.missing;
             }
         }
+        return all;
+    };
+    for (const ChartTrace& trace : input.traces) {
+        data.values.push_back(valuesOf(trace.form, trace.points, true));
         for (const SweepPoint& point : trace.points) {
             if (std::isfinite(point.frequencyHz) &&
                 !placeable(point.frequencyHz, options.logFrequency)) {
@@ -81,15 +82,8 @@ SweepData sweepData(const ChartInput& input) {
             }
         }
     }
-    if (data.unplaceable > 0) {
-        data.notes.push_back(std::to_string(data.unplaceable) +
-                             " points at or below 0 Hz left off the log axis");
-    }
-    if (data.missing > 0) data.notes.push_back(std::to_string(data.missing) + " values not finite");
-    for (const ChartMarker& marker : input.markers) {
-        if (marker.trace >= input.traces.size()) {
-            data.notes.push_back(marker.label + ": no such trace");
-        }
+    for (const MatchPath& path : input.matchPaths) {
+        data.matched.push_back(valuesOf(path.matchedForm, path.matched, false));
     }
     return data;
 }
@@ -98,8 +92,9 @@ SweepData sweepData(const ChartInput& input) {
 double markerValue(const ChartInput& input, const SweepData& data, const ChartMarker& marker,
                    size_t k) {
     const ChartTrace& trace = input.traces[marker.trace];
-    return figureValueInSweep(data.figures[k], trace.form, trace.points, marker.point,
-                              input.options.references);
+    return plotted(data, k,
+                   figureValueInSweep(data.figures[k], trace.form, trace.points, marker.point,
+                                      input.options.references));
 }
 
 // The title of the figures on one axis: "R (ohm)", or "R, X (ohm)" when two share it.
@@ -112,54 +107,110 @@ std::string axisTitle(const ChartInput& input, const std::vector<Figure>& figure
     return unit.empty() ? title : title + " (" + std::string(unit) + ")";
 }
 
-// The axes: frequencies of all placeable points and markers; on each value axis its
-// figures' values, the markers' values and the limits drawn on it.
+// The axes: the x values of all placeable points and markers; each value axis scaled to its
+// figures' values, its markers and the limits drawn on it.
 SweepAxes sweepAxes(const ChartInput& input, const SweepData& data) {
-    const bool logarithmic = input.options.logFrequency;
-    Extremes frequencies;
-    std::array<Extremes, 2> sides;
+    const ChartOptions& options = input.options;
+    const bool logarithmic = options.logFrequency;
+    double xLow = INFINITY;
+    double xHigh = -INFINITY;
+    const auto takeX = [&](double x) {
+        if (!placeable(x, logarithmic)) return;
+        xLow = std::min(xLow, x);
+        xHigh = std::max(xHigh, x);
+    };
+    std::array<std::vector<double>, 2> values;
+    std::array<std::vector<double>, 2> marks;
+    std::array<std::vector<double>, 2> limits;
     std::array<std::vector<Figure>, 2> sideFigures;
     for (size_t k = 0; k < data.figures.size(); ++k) {
         sideFigures[onRight(data, k) ? 1 : 0].push_back(data.figures[k]);
     }
-    for (size_t t = 0; t < input.traces.size(); ++t) {
-        const auto& points = input.traces[t].points;
+    // Every value of an axis scaled to its bulk; of any other, only its extremes.
+    std::array<bool, 2> bulk{};
+    for (size_t side = 0; side < 2; ++side) {
+        bulk[side] = std::any_of(sideFigures[side].begin(), sideFigures[side].end(), scalesToBulk);
+    }
+    std::array<double, 2> lows{INFINITY, INFINITY};
+    std::array<double, 2> highs{-INFINITY, -INFINITY};
+    const auto takeValues = [&](std::span<const SweepPoint> points,
+                                const std::vector<std::vector<double>>& figureValues) {
         for (size_t i = 0; i < points.size(); ++i) {
             if (!placeable(points[i].frequencyHz, logarithmic)) continue;
-            frequencies.take(points[i].frequencyHz);
+            takeX(points[i].frequencyHz);
             for (size_t k = 0; k < data.figures.size(); ++k) {
-                sides[onRight(data, k) ? 1 : 0].take(data.values[t][k][i]);
+                const double value = figureValues[k][i];
+                if (!std::isfinite(value)) continue;
+                const size_t side = onRight(data, k) ? 1 : 0;
+                if (bulk[side]) {
+                    values[side].push_back(value);
+                } else {
+                    lows[side] = std::min(lows[side], value);
+                    highs[side] = std::max(highs[side], value);
+                }
             }
         }
+    };
+    for (size_t t = 0; t < input.traces.size(); ++t)
+        takeValues(input.traces[t].points, data.values[t]);
+    for (size_t p = 0; p < input.matchPaths.size(); ++p) {
+        takeValues(input.matchPaths[p].matched, data.matched[p]);
+    }
+    for (size_t side = 0; side < 2; ++side) {
+        if (lows[side] <= highs[side]) values[side] = {lows[side], highs[side]};
     }
     for (const ChartMarker& marker : input.markers) {
         if (marker.trace >= input.traces.size()) continue;
-        if (placeable(marker.point.frequencyHz, logarithmic))
-            frequencies.take(marker.point.frequencyHz);
+        takeX(marker.point.frequencyHz);
         for (size_t k = 0; k < data.figures.size(); ++k) {
-            sides[onRight(data, k) ? 1 : 0].take(markerValue(input, data, marker, k));
+            marks[onRight(data, k) ? 1 : 0].push_back(markerValue(input, data, marker, k));
         }
     }
     for (size_t k = 0; k < data.figures.size(); ++k) {
-        Extremes& side = sides[onRight(data, k) ? 1 : 0];
-        if (isVswr(data.figures[k])) {
-            for (double limit : input.vswrLimits) side.take(limit);
+        std::vector<double>& side = limits[onRight(data, k) ? 1 : 0];
+        if (isVswrFigure(data.figures[k])) {
+            for (double limit : input.vswrLimits) side.push_back(limit);
         }
         for (const CheckBand& check : input.checks) {
-            if (check.figure == data.figures[k]) side.take(check.limit);
+            if (check.figure == data.figures[k]) side.push_back(check.limit);
         }
     }
+    const auto scaled = [&](size_t side, bool asked) {
+        const std::vector<Figure>& figures = sideFigures[side];
+        AxisData axis;
+        axis.values = values[side];
+        axis.marks = marks[side];
+        axis.limits = limits[side];
+        axis.vswr = std::all_of(figures.begin(), figures.end(), isVswrFigure);
+        axis.bulk = bulk[side];
+        if (asked) {
+            axis.low = options.yMin;
+            axis.high = options.yMax;
+        }
+        return valueAxis(scaleAxis(axis), axisTitle(input, figures), axis.vswr);
+    };
     SweepAxes axes;
     axes.logarithmic = logarithmic;
-    axes.frequency = frequencyAxis(frequencies.lowOrNan(), frequencies.highOrNan(), logarithmic);
-    axes.left =
-        valueAxis(sides[0].lowOrNan(), sides[0].highOrNan(), axisTitle(input, sideFigures[0]));
+    axes.x = quantityAxis(xLow <= xHigh ? xLow : NAN, xLow <= xHigh ? xHigh : NAN, logarithmic,
+                          options.xQuantity);
+    axes.left = scaled(0, true);
     axes.hasRightAxis = data.secondOnRight;
-    if (axes.hasRightAxis) {
-        axes.right =
-            valueAxis(sides[1].lowOrNan(), sides[1].highOrNan(), axisTitle(input, sideFigures[1]));
-    }
+    if (axes.hasRightAxis) axes.right = scaled(1, false);
     return axes;
+}
+
+// The y of `value` on the left or right axis, at the plot's edge when it lies beyond the
+// axis's span; counts it in `clipped`.
+double clampedY(const SweepFrame& frame, double value, bool right, Clipped* clipped) {
+    const AxisRange& range = right ? frame.rightAxis : frame.leftAxis;
+    if (value > range.high) {
+        if (clipped) ++(std::isinf(value) ? clipped->reflectsMore : clipped->above);
+        value = range.high;
+    } else if (value < range.low) {
+        if (clipped) ++clipped->below;
+        value = range.low;
+    }
+    return sweepY(frame, value, right);
 }
 
 // The y of a label for a line at `y`: just above it, or just below when above would leave
@@ -170,29 +221,36 @@ double labelY(const Canvas& canvas, const SweepFrame& frame, double y) {
     return above - 0.5 * canvas.lineHeight < frame.top ? y + offset : above;
 }
 
-// The x span within the plot of the frequencies from lowHz to highHz; empty when none.
-std::pair<double, double> bandSpan(const SweepFrame& frame, double lowHz, double highHz) {
-    const double low = std::max(std::min(lowHz, highHz), frame.frequencyHz.low);
-    const double high = std::min(std::max(lowHz, highHz), frame.frequencyHz.high);
-    if (!(low <= high) || !placeable(low, frame.logarithmic)) return {0.0, -1.0};
-    return {sweepX(frame, low), sweepX(frame, high)};
+// The x span within the plot of the x values from `low` to `high`; empty when none.
+std::pair<double, double> bandSpan(const SweepFrame& frame, double low, double high) {
+    const double from = std::max(std::min(low, high), frame.x.low);
+    const double to = std::min(std::max(low, high), frame.x.high);
+    if (!(from <= to) || !placeable(from, frame.logarithmic)) return {0.0, -1.0};
+    return {sweepX(frame, from), sweepX(frame, to)};
 }
 
-// Appends the shading of each check band and its edges.
+// Whether `check` fails on a trace.
+bool fails(const CheckBand& check) {
+    return std::any_of(check.verdicts.begin(), check.verdicts.end(),
+                       [](const CheckVerdict& v) { return !v.pass; });
+}
+
+// Appends the shading of each check band, in the colour of its outcome, and its edges.
 void addBands(std::vector<DrawItem>& items, const Canvas& canvas, const SweepFrame& frame,
               const ChartInput& input) {
     const Stroke edge{Ink{InkRole::Frame, 0}, canvas.gridWidth, canvas.dash, canvas.dashGap};
     for (const CheckBand& check : input.checks) {
         const auto [x0, x1] = bandSpan(frame, check.lowHz, check.highHz);
         if (x1 < x0) continue;
-        items.push_back(BoxItem{x0, frame.top, x1 - x0, frame.height, Ink{InkRole::Band, 0}});
+        const Ink ink{fails(check) ? InkRole::FailedBand : InkRole::Band, 0};
+        items.push_back(BoxItem{x0, frame.top, x1 - x0, frame.height, ink});
         for (double x : {x0, x1}) {
             items.push_back(PolylineItem{{{x, frame.top}, {x, frame.top + frame.height}}, edge});
         }
     }
 }
 
-// Appends the limit lines: the VSWR limits across the plot on each VSWR figure's axis and
+// Appends the limit lines: the VSWR limits across the plot on the VSWR figure's axis and
 // each check's limit across its band on its figure's axis, labelled.
 void addLimits(std::vector<DrawItem>& items, const Canvas& canvas, const SweepFrame& frame,
                const ChartInput& input, const SweepData& data) {
@@ -202,11 +260,11 @@ void addLimits(std::vector<DrawItem>& items, const Canvas& canvas, const SweepFr
     const double right = frame.left + frame.width;
     bool vswrDrawn = false;
     for (size_t k = 0; k < data.figures.size(); ++k) {
-        if (isVswr(data.figures[k]) && !vswrDrawn) {
+        if (isVswrFigure(data.figures[k]) && !vswrDrawn) {
             vswrDrawn = true;
             for (double limit : input.vswrLimits) {
                 if (!std::isfinite(limit)) continue;
-                const double y = sweepY(frame, limit, onRight(data, k));
+                const double y = clampedY(frame, limit, onRight(data, k), nullptr);
                 items.push_back(PolylineItem{{{frame.left, y}, {right, y}}, dashed});
                 items.push_back(TextItem{{right - 0.5 * canvas.charWidth, labelY(canvas, frame, y)},
                                          "VSWR " + compactText(limit),
@@ -218,7 +276,7 @@ void addLimits(std::vector<DrawItem>& items, const Canvas& canvas, const SweepFr
             if (check.figure != data.figures[k] || !std::isfinite(check.limit)) continue;
             const auto [x0, x1] = bandSpan(frame, check.lowHz, check.highHz);
             if (x1 < x0) continue;
-            const double y = sweepY(frame, check.limit, onRight(data, k));
+            const double y = clampedY(frame, check.limit, onRight(data, k), nullptr);
             items.push_back(PolylineItem{{{x0, y}, {x1, y}}, solid});
             items.push_back(TextItem{
                 {x0 + 0.5 * canvas.charWidth, labelY(canvas, frame, y)},
@@ -229,69 +287,127 @@ void addLimits(std::vector<DrawItem>& items, const Canvas& canvas, const SweepFr
     }
 }
 
-// Appends every trace's figures, the second dashed.
-void addTraces(std::vector<DrawItem>& items, const Canvas& canvas, const SweepFrame& frame,
-               const ChartInput& input, const SweepData& data) {
-    for (size_t t = 0; t < input.traces.size(); ++t) {
-        const auto& points = input.traces[t].points;
-        for (size_t k = 0; k < data.figures.size(); ++k) {
-            const std::vector<double>& values = data.values[t][k];
-            const bool right = onRight(data, k);
-            ColumnPathReducer reducer;
-            for (size_t i = 0; i < points.size(); ++i) {
-                const double hertz = points[i].frequencyHz;
-                if (!placeable(hertz, frame.logarithmic) || !std::isfinite(values[i])) {
-                    reducer.breakPath();
-                    continue;
-                }
-                reducer.add({sweepX(frame, hertz), sweepY(frame, values[i], right)});
+// Appends the lines of `values` (one per figure) of the points `points` in `strokeOf(k)`,
+// points beyond an axis at its edge (counted in `clipped` when given).
+template <typename StrokeOf>
+void addLines(std::vector<DrawItem>& items, const SweepFrame& frame, const SweepData& data,
+              std::span<const SweepPoint> points,
+              const std::vector<std::vector<double>>& figureValues, StrokeOf strokeOf,
+              std::array<Clipped, 2>* clipped) {
+    for (size_t k = 0; k < data.figures.size(); ++k) {
+        const std::vector<double>& values = figureValues[k];
+        const bool right = onRight(data, k);
+        ColumnPathReducer reducer;
+        for (size_t i = 0; i < points.size(); ++i) {
+            const double x = points[i].frequencyHz;
+            if (!placeable(x, frame.logarithmic) || std::isnan(values[i]) ||
+                values[i] == -INFINITY) {
+                reducer.breakPath();
+                continue;
             }
-            Stroke stroke{Ink{InkRole::Trace, uint8_t(t)}, canvas.traceWidth};
-            if (k == 1) {
-                stroke.dash = canvas.dash;
-                stroke.gap = canvas.dashGap;
-            }
-            for (std::vector<Point>& line : reducer.finish()) {
-                items.push_back(PolylineItem{std::move(line), stroke});
-            }
+            reducer.add({sweepX(frame, x), clampedY(frame, values[i], right,
+                                                    clipped ? &(*clipped)[right] : nullptr)});
+        }
+        const Stroke stroke = strokeOf(k);
+        for (std::vector<Point>& line : reducer.finish()) {
+            items.push_back(PolylineItem{std::move(line), stroke});
         }
     }
 }
 
-// Appends the markers on each figure, each labelled once, at its first figure.
-void addMarkers(std::vector<DrawItem>& items, const Canvas& canvas, const SweepFrame& frame,
-                const ChartInput& input, const SweepData& data) {
-    LabelPlacer labels(canvas);
-    std::vector<std::optional<Point>> labelled;  // the mark each marker's label goes with
-    for (const ChartMarker& marker : input.markers) {
-        labelled.emplace_back();
-        if (marker.trace >= input.traces.size()) continue;
+// Appends the marks of the markers (on each figure) and of the checks' worst points.
+// Returns where each numbered marker's label goes with, if it is drawn.
+std::vector<std::optional<Point>> addMarks(std::vector<DrawItem>& items, const Canvas& canvas,
+                                           const SweepFrame& frame, const ChartInput& input,
+                                           const SweepData& data,
+                                           const std::vector<size_t>& order) {
+    std::vector<std::optional<Point>> places;
+    for (size_t i : order) {
+        const ChartMarker& marker = input.markers[i];
+        places.emplace_back();
         if (!placeable(marker.point.frequencyHz, frame.logarithmic)) continue;
         const double x = sweepX(frame, marker.point.frequencyHz);
         for (size_t k = 0; k < data.figures.size(); ++k) {
             const double value = markerValue(input, data, marker, k);
-            if (!std::isfinite(value)) continue;
-            const Point at{x, sweepY(frame, value, onRight(data, k))};
-            items.push_back(MarkItem{at, MarkShape::Diamond, canvas.markSize * 1.2,
+            if (std::isnan(value)) continue;
+            const Point at{x, clampedY(frame, value, onRight(data, k), nullptr)};
+            items.push_back(MarkItem{at, markerShape(marker.kind), canvas.markSize,
                                      Ink{InkRole::Marker, uint8_t(marker.trace)}});
-            labels.addMark(at);
-            if (!labelled.back()) labelled.back() = at;
+            if (!places.back()) places.back() = at;
         }
     }
-    const double offset = canvas.textCells ? canvas.lineHeight : 0.6 * canvas.lineHeight;
-    for (size_t i = 0; i < input.markers.size(); ++i) {
-        if (!labelled[i]) continue;
-        const Point at = *labelled[i];
-        const double x = at.x + canvas.markSize + 0.5 * canvas.charWidth;
-        const Point above{x, labelY(canvas, frame, at.y)};
-        // Below, unless that leaves the plot.
-        const Point below{x, at.y + offset + 0.5 * canvas.lineHeight > frame.top + frame.height
-                                 ? above.y
-                                 : at.y + offset};
-        const std::string& label = input.markers[i].label;
-        items.push_back(TextItem{labels.place(at, above, below, label), label, TextAlign::Left,
-                                 Ink{InkRole::Text, 0}});
+    for (const CheckBand& check : input.checks) {
+        for (size_t k = 0; k < data.figures.size(); ++k) {
+            if (check.figure != data.figures[k]) continue;
+            for (const CheckVerdict& verdict : check.verdicts) {
+                if (!verdict.haveWorst || !placeable(verdict.worstHz, frame.logarithmic)) continue;
+                const double value = verdict.worstReflectsMore ? INFINITY : verdict.worstValue;
+                if (std::isnan(value)) continue;
+                items.push_back(MarkItem{{sweepX(frame, verdict.worstHz),
+                                          clampedY(frame, value, onRight(data, k), nullptr)},
+                                         WORST_SHAPE,
+                                         canvas.markSize,
+                                         Ink{verdict.pass ? InkRole::Pass : InkRole::Fail, 0}});
+            }
+        }
     }
+    return places;
+}
+
+// Appends each marker's number, clear of the limits' labels, of every mark and of each
+// other, within the plot.
+void addLabels(std::vector<DrawItem>& items, const Canvas& canvas, const SweepFrame& frame,
+               const std::vector<std::optional<Point>>& places) {
+    LabelPlacer placer(canvas,
+                       {frame.left, frame.top, frame.left + frame.width, frame.top + frame.height});
+    placer.avoidItems(items);
+    std::vector<DrawItem> labels;
+    for (size_t k = 0; k < places.size(); ++k) {
+        if (!places[k]) continue;
+        const auto placed =
+            placer.place(*places[k], canvas.markSize, std::to_string(k + 1), Ink{InkRole::Text, 0});
+        if (!placed) continue;
+        if (placed->leader) labels.push_back(*placed->leader);
+        labels.push_back(placed->text);
+    }
+    for (DrawItem& label : labels) items.push_back(std::move(label));
+}
+
+// The notes: what was clipped and what could not be drawn.
+std::vector<std::string> sweepNotes(const ChartInput& input, const SweepData& data,
+                                    const SweepAxes& axes, const std::array<Clipped, 2>& clipped) {
+    std::vector<std::string> notes;
+    const std::array<const AxisPlan*, 2> sides{&axes.left, &axes.right};
+    for (size_t side = 0; side < 2; ++side) {
+        const Clipped& c = clipped[side];
+        const AxisPlan& axis = *sides[side];
+        const std::string lead = axis.title + ": ";
+        if (c.above > 0) {
+            notes.push_back(lead + countedText(c.above, "point", "points") + " above " +
+                            compactText(axis.range.high) + " drawn at the top");
+        }
+        if (c.reflectsMore > 0) {
+            notes.push_back(lead + countedText(c.reflectsMore, "point", "points") +
+                            " of |G| 1 or more drawn at the top");
+        }
+        if (c.below > 0) {
+            notes.push_back(lead + countedText(c.below, "point", "points") + " below " +
+                            compactText(axis.range.low) + " drawn at the bottom");
+        }
+    }
+    if (data.unplaceable > 0) {
+        notes.push_back(countedText(data.unplaceable, "point", "points") +
+                        " at or below 0 left off the log axis");
+    }
+    if (data.missing > 0) {
+        notes.push_back(countedText(data.missing, "value", "values") + " without a value");
+    }
+    for (const ChartMarker& marker : input.markers) {
+        if (marker.trace >= input.traces.size()) {
+            notes.push_back(markerEntryWord(marker) + " marker: no such trace");
+        }
+    }
+    return notes;
 }
 
 }  // namespace
@@ -303,25 +419,49 @@ Drawing buildSweepChart(const ChartInput& input, const Canvas& canvas) {
     const SweepData data = sweepData(input);
     const SweepAxes axes = sweepAxes(input, data);
 
-    std::vector<ReadoutBlock> blocks = sweepReadout(input, data.figures, data.notes);
-    shortenLines(blocks, size_t(std::max(4.0, canvas.width / canvas.charWidth - 2.0)));
-    const PlotMargins margins = sweepMargins(canvas, axes);
-    ChartLayout layout = layoutChart(canvas, blocks, ChartShape::Wide, margins);
-    const SweepFrame frame = sweepFrame(canvas, layout.chart, margins, axes);
+    ReadoutContext context{canvas, 0.0, markerOrder(input), {}, {}, data.figures};
+    std::vector<std::string> names;
+    for (const ChartTrace& trace : input.traces) names.push_back(trace.name);
+    context.names = shortestUniqueNames(names);
+    const std::vector<std::string> title = chartTitle(input, context);
+
+    const PlotMargins margins = sweepMargins(canvas, axes.hasRightAxis);
+    const ChartPlan plan = planChart(canvas, ChartShape::Wide, title.size(), margins);
+    context.width = readoutWidth(canvas, plan);
+    drawing.title = plan.title;
+    drawing.chart = plan.chart;
+    drawing.panel = plan.panel;
+    drawing.panelBeside = plan.beside;
+    const SweepFrame frame = sweepFrame(canvas, plan.chart, margins, axes);
     drawing.sweep = frame;
 
+    std::array<Clipped, 2> clipped;
     if (frame.width >= canvas.charWidth && frame.height >= canvas.lineHeight) {
         addBands(drawing.items, canvas, frame, input);
         addSweepGrid(drawing.items, canvas, frame, axes);
         addLimits(drawing.items, canvas, frame, input, data);
-        addTraces(drawing.items, canvas, frame, input, data);
-        addMarkers(drawing.items, canvas, frame, input, data);
+        for (size_t p = 0; p < input.matchPaths.size(); ++p) {
+            const MatchPath& path = input.matchPaths[p];
+            addLines(
+                drawing.items, frame, data, path.matched, data.matched[p],
+                [&](size_t k) { return matchStroke(canvas, path.trace, path.solution, k); },
+                nullptr);
+        }
+        for (size_t t = 0; t < input.traces.size(); ++t) {
+            addLines(
+                drawing.items, frame, data, input.traces[t].points, data.values[t],
+                [&](size_t k) { return traceStroke(canvas, t, k); }, &clipped);
+        }
+        const auto places = addMarks(drawing.items, canvas, frame, input, data, context.order);
+        addLabels(drawing.items, canvas, frame, places);
         addSweepAxes(drawing.items, canvas, frame, margins, axes);
     }
-    for (TextItem& text : layout.readout) drawing.items.push_back(std::move(text));
-    for (const ReadoutBlock& block : blocks) {
-        for (const TextLine& line : block.lines) drawing.readout.push_back(line);
-    }
+    context.notes = sweepNotes(input, data, axes, clipped);
+    addTitle(drawing.items, canvas, plan, title);
+    PlacedReadout readout = placeReadout(canvas, plan, chartReadout(input, context));
+    for (DrawItem& item : readout.items) drawing.items.push_back(std::move(item));
+    drawing.readout = std::move(readout.shown);
+    drawing.entriesLeftOut = readout.entriesLeftOut;
     return drawing;
 }
 

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/markers.hpp"
 #include "chart/palette.hpp"
+#include "chart/text_boxes.hpp"
 #include "platform/terminal_glyphs.hpp"
 
 namespace kelmora {
 namespace {
 
-inline constexpr double CELL_SLACK = 1e-6;  // canvas rounding at a cell's edge
 inline constexpr int MIN_ARC_STEPS = 8;
 
 }  // namespace
@@ -84,38 +85,32 @@ void TerminalRaster::box(const BoxItem& box) {
         std::min(lines_ - 1, int(std::ceil((box.top + box.height) / CELL_DOTS_DOWN)) - 1);
     for (int line = top; line <= bottom; ++line) {
         for (int column = first; column <= last; ++column) {
-            cells_[size_t(line) * size_t(columns_) + size_t(column)].band = true;
+            TerminalCell& cell = cells_[size_t(line) * size_t(columns_) + size_t(column)];
+            cell.band = true;
+            cell.bandInk = box.ink;
         }
     }
 }
 
 void TerminalRaster::mark(const MarkItem& mark) {
-    const int size = std::max(1, int(std::lround(mark.size)));
-    for (int dy = -size; dy <= size; ++dy) {
-        for (int dx = -size; dx <= size; ++dx) {
-            const int reach = std::max(std::abs(dx), std::abs(dy));
-            const bool on = mark.shape == MarkShape::Square    ? true
-                            : mark.shape == MarkShape::Diamond ? std::abs(dx) + std::abs(dy) <= size
-                                                               : reach == size;
-            if (on) dot(mark.at.x + dx, mark.at.y + dy, mark.ink);
-        }
-    }
+    // The symbol's character in the cell of the marked point.
+    if (!(mark.at.x >= 0.0 && mark.at.y >= 0.0)) return;
+    const long column = long(mark.at.x) / CELL_DOTS_ACROSS;
+    const long line = long(mark.at.y) / CELL_DOTS_DOWN;
+    if (column >= columns_ || line >= lines_) return;
+    TerminalCell& cell = cells_[size_t(line) * size_t(columns_) + size_t(column)];
+    cell.text = char32_t(markSymbol(mark.shape));
+    cell.textInk = mark.ink;
 }
 
 void TerminalRaster::text(const TextItem& item) {
     const std::u32string characters = codePoints(item.text);
-    const double length = double(characters.size());
-    const double cell = item.at.x / CELL_DOTS_ACROSS;
-    double start = cell;
-    if (item.align == TextAlign::Centre) start = std::floor(cell - 0.5 * length + 0.5);
-    if (item.align == TextAlign::Right) start = cell - length;
-    const long first = long(std::floor(start + CELL_SLACK));
-    const long line = long(std::floor(item.at.y / CELL_DOTS_DOWN + CELL_SLACK));
-    if (line < 0 || line >= lines_) return;
+    const TextCells at = textCells(item);
+    if (at.line < 0 || at.line >= lines_) return;
     for (size_t k = 0; k < characters.size(); ++k) {
-        const long column = first + long(k);
+        const long column = at.column + long(k);
         if (column < 0 || column >= columns_) continue;
-        TerminalCell& target = cells_[size_t(line) * size_t(columns_) + size_t(column)];
+        TerminalCell& target = cells_[size_t(at.line) * size_t(columns_) + size_t(column)];
         target.text = characters[k];
         target.textInk = item.ink;
     }

@@ -1,6 +1,7 @@
-// A chart's display list laid on a terminal's cells: lines, arcs and marks as braille dots
-// (2 by 4 a cell) coloured by the highest-ranking ink that passes through the cell, check
-// bands as a cell background, and text as characters that take the place of the dots.
+// A chart's display list laid on a terminal's cells: lines and arcs as braille dots (2 by 4 a
+// cell) coloured by the highest-ranking ink that passes through the cell, check bands as a
+// cell background, marks as the character of their symbol, and text as characters that take
+// the place of the dots.
 #pragma once
 
 #include <string>
@@ -16,6 +17,7 @@ struct TerminalCell {
     Ink ink;             // of the dots
     bool inked = false;  // whether any ink has reached the dots
     bool band = false;   // within a check band
+    Ink bandInk;         // the band's (passing or failing)
     char32_t text = 0;   // a character written here, or 0
     Ink textInk;
 };

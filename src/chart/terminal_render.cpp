@@ -17,10 +17,11 @@ struct ShownCell {
     bool blank = true;   // nothing but the default background
 };
 
-// The SGR parameters of a foreground `fore` over a band background when `band`.
-std::string colourOf(std::string_view fore, bool band, TerminalColour mode) {
+// The SGR parameters of a foreground `fore` over the background of `cell`'s band, if any.
+std::string colourOf(std::string_view fore, const TerminalCell& cell, TerminalColour mode) {
     std::string colour(fore);
-    const std::string_view back = band ? bandBackgroundSgr(mode) : std::string_view();
+    const std::string_view back =
+        cell.band ? bandBackgroundSgr(cell.bandInk, mode) : std::string_view();
     if (!back.empty()) colour += (colour.empty() ? "" : ";") + std::string(back);
     return colour;
 }
@@ -28,20 +29,24 @@ std::string colourOf(std::string_view fore, bool band, TerminalColour mode) {
 // What `cell` shows in `style`: its text, else its dots, else a space.
 ShownCell shownCell(const TerminalCell& cell, const TerminalStyle& style) {
     ShownCell shown;
-    shown.blank = !cell.band || bandBackgroundSgr(style.colour).empty();
+    shown.blank = !cell.band || bandBackgroundSgr(cell.bandInk, style.colour).empty();
     std::string_view fore;
     if (cell.text != 0) {
         shown.glyph = cell.text < 0x80 || style.utf8 ? utf8Bytes(cell.text) : "?";
         fore = inkSgr(cell.textInk, style.colour);
         shown.blank = false;
     } else if (cell.dots != 0) {
-        shown.glyph = style.utf8 ? brailleGlyph(cell.dots) : std::string(1, asciiCell(cell.dots));
+        // In ASCII a trace's cells take its own character, which the grid's never are.
+        const bool traced = cell.ink.role == InkRole::Trace || cell.ink.role == InkRole::Match;
+        shown.glyph = style.utf8 ? brailleGlyph(cell.dots)
+                      : traced   ? std::string(1, asciiTraceCharacter(cell.ink))
+                                 : std::string(1, asciiCell(cell.dots));
         fore = inkSgr(cell.ink, style.colour);
         shown.blank = false;
     } else {
         shown.glyph = " ";
     }
-    shown.colour = colourOf(fore, cell.band, style.colour);
+    shown.colour = colourOf(fore, cell, style.colour);
     return shown;
 }
 

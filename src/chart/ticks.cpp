@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "text/frequency_text.hpp"
 #include "text/number_text.hpp"
+#include "text/si_prefix.hpp"
 
 namespace kelmora {
 namespace {
@@ -15,11 +15,10 @@ namespace {
 inline constexpr double TICK_SLACK = 1e-9;
 // A range narrower than this fraction of its magnitude is taken as a single value.
 inline constexpr double SINGLE_VALUE_WIDTH = 1e-12;
-// Labels from this magnitude up, or below the small one, share a power of ten.
-inline constexpr double LARGE_LABEL = 1e6;
-inline constexpr double SMALL_LABEL = 1e-4;
-inline constexpr int MAX_LOG_TICK_DECADES = 10;  // decades ticked one by one, at most
-inline constexpr int FEW_DECADES = 3;            // below this many, 2 and 5 are ticked too
+// Labels from this magnitude up, or below the small one, take an SI prefix.
+inline constexpr double LARGE_LABEL = 1e4;
+inline constexpr double SMALL_LABEL = 1e-3;
+inline constexpr int MAX_LOG_TICK_DECADES = 10;  // decades ticked one by one, with 2 and 5
 inline constexpr int MIN_LOG_TICKS = 3;          // fewer than this and the axis is ticked linearly
 inline constexpr std::array<int, 3> MANTISSAS_DOWN = {5, 2, 1};
 
@@ -40,15 +39,22 @@ std::pair<long long, long long> multiplesWithin(double low, double high, double 
             (long long)std::floor(high / step + TICK_SLACK)};
 }
 
-// The label of a decade's tick `hertz` of exponent `exponent`: in the largest unit not above
-// it, followed by the unit's SI letter: "100k", "2M", "500", "0.01".
-std::string siLabel(double hertz, int exponent) {
-    for (const FrequencyUnit& unit : FREQUENCY_UNITS) {
-        if (exponent >= unit.exponent) {
-            return fixedText(hertz / unit.hertz(), 0) + std::string(unit.prefix());
-        }
+// The prefix that suits `magnitude`, no smaller than 10^lowestPrefix.
+SiPrefix prefixFor(double magnitude, int lowestPrefix) {
+    const SiPrefix prefix = siPrefixFor(magnitude);
+    if (prefix.exponent >= lowestPrefix) return prefix;
+    for (const SiPrefix& other : SI_PREFIXES) {
+        if (other.exponent == lowestPrefix) return other;
     }
-    return fixedText(hertz, -exponent);
+    return {"", 0};
+}
+
+// The label of a logarithmic tick `value` of exponent `exponent`: in the prefix that suits
+// it, followed by its letter: "100k", "2M", "500", "0.01".
+std::string logLabel(double value, int exponent, int lowestPrefix) {
+    const SiPrefix prefix = prefixFor(value, lowestPrefix);
+    return fixedText(value / powerOfTen(prefix.exponent), std::max(0, prefix.exponent - exponent)) +
+           std::string(prefix.letter);
 }
 
 }  // namespace
@@ -91,58 +97,53 @@ std::vector<Tick> linearTicks(AxisRange range, double scale) {
     const auto [first, last] = multiplesWithin(low, high, step.value());
     const double largest =
         std::max(std::fabs(stepMultiple(first, step)), std::fabs(stepMultiple(last, step)));
-    const bool shared = largest >= LARGE_LABEL || (largest > 0.0 && largest < SMALL_LABEL);
-    const int power = shared ? int(std::floor(std::log10(largest))) : 0;
+    const bool prefixed = largest >= LARGE_LABEL || (largest > 0.0 && largest < SMALL_LABEL);
+    const SiPrefix prefix = prefixed ? siPrefixFor(largest) : SiPrefix{"", 0};
+    // The step in the prefix's unit, so that the labels' digits are exact decimals.
+    const RoundStep inPrefix{step.mantissa, step.exponent - prefix.exponent};
     std::vector<Tick> ticks;
     for (long long k = first; k <= last; ++k) {
         const double value = stepMultiple(k, step);
-        std::string label;
-        if (shared) {
-            const RoundStep mantissaStep{step.mantissa, step.exponent - power};
-            label = fixedText(stepMultiple(k, mantissaStep), std::max(0, power - step.exponent)) +
-                    "e" + std::to_string(power);
-        } else {
-            label = fixedText(value, std::max(0, -step.exponent));
-        }
+        // Zero is zero in any unit.
+        std::string label =
+            k == 0 ? fixedText(0.0, std::max(0, -inPrefix.exponent))
+                   : fixedText(stepMultiple(k, inPrefix), std::max(0, -inPrefix.exponent)) +
+                         std::string(prefix.letter);
         ticks.push_back({value * scale, std::move(label)});
     }
     return ticks;
 }
 
-bool logFrequencyTicksAreLinear(double lowHz, double highHz) {
-    const double lowDecade = std::log10(lowHz);
-    const double highDecade = std::log10(highHz);
-    const bool few = highDecade - lowDecade < FEW_DECADES;
+bool logTicksAreLinear(double low, double high) {
+    const double lowDecade = std::log10(low);
+    const double highDecade = std::log10(high);
     int count = 0;
     for (int n = int(std::floor(lowDecade)); n <= int(std::floor(highDecade)); ++n) {
         for (int m : {1, 2, 5}) {
-            if (m != 1 && !few) continue;
             const double value = m * powerOfTen(n);
-            if (value >= lowHz * (1 - TICK_SLACK) && value <= highHz * (1 + TICK_SLACK)) ++count;
+            if (value >= low * (1 - TICK_SLACK) && value <= high * (1 + TICK_SLACK)) ++count;
         }
     }
     return count < MIN_LOG_TICKS;
 }
 
-std::vector<Tick> logFrequencyTicks(double lowHz, double highHz) {
-    if (logFrequencyTicksAreLinear(lowHz, highHz)) {
-        return linearTicks({lowHz, highHz}, frequencyUnitFor(highHz).hertz());
+std::vector<Tick> logTicks(double low, double high, int lowestPrefix) {
+    if (logTicksAreLinear(low, high)) {
+        return linearTicks({low, high}, powerOfTen(prefixFor(high, lowestPrefix).exponent));
     }
-    const double lowDecade = std::log10(lowHz);
-    const double highDecade = std::log10(highHz);
-    const bool few = highDecade - lowDecade < FEW_DECADES;
-    const int firstDecade = int(std::floor(lowDecade));
-    const int lastDecade = int(std::floor(highDecade));
-    const int stride =
-        std::max(1, (lastDecade - firstDecade + MAX_LOG_TICK_DECADES) / MAX_LOG_TICK_DECADES);
+    const int firstDecade = int(std::floor(std::log10(low)));
+    const int lastDecade = int(std::floor(std::log10(high)));
+    const int decades = lastDecade - firstDecade;
+    const bool minor = decades <= MAX_LOG_TICK_DECADES;
+    const int stride = std::max(1, (decades + MAX_LOG_TICK_DECADES) / MAX_LOG_TICK_DECADES);
     std::vector<Tick> ticks;
     for (int n = firstDecade; n <= lastDecade; ++n) {
         for (int m : {1, 2, 5}) {
-            if (m != 1 && !few) continue;
+            if (m != 1 && !minor) continue;
             if (m == 1 && (n - firstDecade) % stride != 0) continue;
             const double value = n < 0 ? m / powerOfTen(-n) : m * powerOfTen(n);
-            if (value < lowHz * (1 - TICK_SLACK) || value > highHz * (1 + TICK_SLACK)) continue;
-            ticks.push_back({value, siLabel(value, n)});
+            if (value < low * (1 - TICK_SLACK) || value > high * (1 + TICK_SLACK)) continue;
+            ticks.push_back({value, logLabel(value, n, lowestPrefix), m == 1});
         }
     }
     return ticks;

@@ -1,5 +1,6 @@
 // The ticks of a chart axis: round steps of 1, 2 or 5 times a power of ten, labels with as
-// many decimals as the step needs, logarithmic frequency axes with a tick at each decade.
+// many decimals as the step needs and an SI prefix in place of an exponent ("400k"),
+// logarithmic axes with a tick at each decade and at 2 and 5 between.
 #pragma once
 
 #include <string>
@@ -11,10 +12,12 @@ namespace kelmora {
 // this many, so an axis gets about 5 to 10 ticks.
 inline constexpr int MIN_TICKS = 5;
 
-// One tick: its value in the axis's own quantity (hertz for frequency) and its label.
+// One tick: its value in the axis's own quantity (hertz for frequency) and its label; the
+// labels of minor ticks (2 and 5 of a logarithmic axis's decades) give way to the others.
 struct Tick {
     double value = 0.0;
     std::string label;
+    bool major = true;
 };
 
 // A range of an axis, low below high.
@@ -44,17 +47,18 @@ AxisRange roundedOutRange(AxisRange range);
 
 // The ticks at the multiples of the round step within `range`, values in units of `scale`
 // (a tick at k * step * scale), labelled in those units with the step's decimals; labels of
-// magnitudes of a million or more, or below 1e-4, share a power of ten ("1.5e9").
+// magnitudes of ten thousand or more, or below a thousandth, with the SI prefix that writes
+// the largest with one to three whole digits ("100k", "2.5M", "500u").
 std::vector<Tick> linearTicks(AxisRange range, double scale);
 
-// The ticks of a logarithmic frequency axis from lowHz to highHz (0 < lowHz < highHz): one
-// at each decade, with 2 and 5 of each decade too over fewer than three decades, every
-// second or further decade over more than ten; labels in hertz with an SI letter ("100k",
-// "2M"). Within a single decade, where those give fewer than three ticks, the linear ticks
-// in the unit that suits the range (labels without the letter).
-std::vector<Tick> logFrequencyTicks(double lowHz, double highHz);
+// The ticks of a logarithmic axis from `low` to `high` (0 < low < high): one at each decade
+// with 2 and 5 of each decade too (minor) over up to ten decades, every second or further
+// decade over more; labels with an SI prefix of at least 10^lowestPrefix ("100k", "2M",
+// "0.01" for hertz). Within a single decade, where those give fewer than three ticks, the
+// linear ticks in the unit of the prefix that suits the range (labels without the letter).
+std::vector<Tick> logTicks(double low, double high, int lowestPrefix = 0);
 
-// Whether logFrequencyTicks gives linear ticks in frequencyUnitFor for this range.
-bool logFrequencyTicksAreLinear(double lowHz, double highHz);
+// Whether logTicks gives linear ticks for this range.
+bool logTicksAreLinear(double low, double high);
 
 }  // namespace kelmora

@@ -8,8 +8,8 @@
 
 namespace kelmora {
 
-// Charts the inputs as the options say. Returns the exit code: 1 when an input cannot be read
-// or the chart file not written.
+// Charts the inputs as the options say. Returns the exit code: 1 when an input cannot be read,
+// the chart file not written or a check fails (each failure named on standard error).
 int runChart(const ToolOptions& options, const ToolStreams& streams);
 
 }  // namespace kelmora

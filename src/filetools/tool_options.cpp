@@ -6,6 +6,7 @@
 
 #include "analysis/resonances.hpp"
 #include "chart/chart_format.hpp"
+#include "chart/sweep_chart.hpp"
 #include "filetools/correction_values.hpp"
 #include "text/frequency_text.hpp"
 #include "text/impedance_text.hpp"
@@ -152,9 +153,53 @@ std::string takePlot(std::string_view text, ToolOptions& options) {
     }
     const auto figures = parseFigureList(text);
     if (text.empty() || !figures || figures->empty()) return std::string(TOOL_BAD_PLOT);
+    if (figures->size() > MAX_SWEEP_FIGURES) {
+        return std::string(TOOL_PLOT_TOO_MANY_LEAD) + std::string(text) + " names " +
+               std::to_string(figures->size());
+    }
     options.plot = std::string(text);
     options.plotFigures = *figures;
     return "";
+}
+
+std::string takeMarkers(std::string_view text, ToolOptions& options) {
+    static constexpr struct {
+        std::string_view name;
+        MarkerKinds kinds;
+    } NAMES[] = {{"first", markerKindBit(MarkerKind::First)},
+                 {"last", markerKindBit(MarkerKind::Last)},
+                 {"min", markerKindBit(MarkerKind::MinVswr)},
+                 {"res", markerKindBit(MarkerKind::Resonance)},
+                 {"at", markerKindBit(MarkerKind::At)},
+                 {"match", markerKindBit(MarkerKind::Match)},
+                 {"all", ALL_MARKER_KINDS},
+                 {"none", 0}};
+    MarkerKinds kinds = 0;
+    for (std::string_view item : listItems(text)) {
+        const auto* found = std::find_if(std::begin(NAMES), std::end(NAMES),
+                                         [item](const auto& n) { return n.name == item; });
+        if (found == std::end(NAMES)) return std::string(TOOL_BAD_MARKERS);
+        kinds |= found->kinds;
+    }
+    options.markers = kinds;
+    return "";
+}
+
+// A bound of a sweep chart's axis into `bound`, or the problem.
+std::string takeBound(std::string_view text, std::optional<double>& bound,
+                      std::string_view problemText) {
+    double value = 0.0;
+    if (!wholeNumber(text, value) || !std::isfinite(value)) return std::string(problemText);
+    bound = value;
+    return "";
+}
+
+std::string takeYMax(std::string_view text, ToolOptions& options) {
+    return takeBound(text, options.yMax, TOOL_BAD_YMAX);
+}
+
+std::string takeYMin(std::string_view text, ToolOptions& options) {
+    return takeBound(text, options.yMin, TOOL_BAD_YMIN);
 }
 
 std::string takeSize(std::string_view text, ToolOptions& options) {
@@ -368,9 +413,9 @@ inline constexpr ToolOptionRow TOOL_OPTIONS[] = {
      takeCheck},
     {"--match", "F", false, USE_MATCH | USE_THROUGH_MATCH | USE_CHARTS, Analysis,
      "the L-networks matching the load at F to --zo", takeMatch},
-    {"--series", "E", false, USE_MATCH | USE_THROUGH_MATCH, Analysis,
+    {"--series", "E", false, USE_MATCH | USE_THROUGH_MATCH | USE_CHARTS, Analysis,
      "the parts' preferred values: E12, E24 (default), E48, E96", takeSeries},
-    {"--parts", "WHICH", false, USE_MATCH | USE_THROUGH_MATCH, Analysis,
+    {"--parts", "WHICH", false, USE_MATCH | USE_THROUGH_MATCH | USE_CHARTS, Analysis,
      "the VSWR, the bands and --solution's sweep with the\nnearest parts (default) or ideal: "
      "the exact values",
      takeParts},
@@ -380,6 +425,14 @@ inline constexpr ToolOptionRow TOOL_OPTIONS[] = {
      "smith: the Smith chart; or one or two FIGURES against\nfrequency (--plot=vswr, "
      "--plot=5 for R and X)",
      takePlot},
+    {"--markers", "LIST", false, USE_CHARTS, Chart,
+     "the kinds of marker: first, last, min (lowest VSWR),\nres (resonances, ten a file), at, "
+     "match; all (default)\nor none",
+     takeMarkers},
+    {"--ymax", "V", false, USE_SWEEP_CHART, Chart,
+     "the top of the first figure's axis (a VSWR axis ends\nat 10 at most unless asked)", takeYMax},
+    {"--ymin", "V", false, USE_SWEEP_CHART, Chart, "the bottom of the first figure's axis",
+     takeYMin},
     {"--size", "WxH", false, USE_CHART_FILE, Chart,
      "the size of a chart file in pixels (default 1200x900)", takeSize},
     {"--log-freq", "", true, USE_SWEEP_CHART, Chart, "a logarithmic frequency axis",
@@ -473,8 +526,11 @@ std::string_view runWords(ToolUses run, ToolUses option) {
 }
 
 std::string doesNothing(ToolUses run, const ToolOptionRow& row) {
-    return std::string(TOOL_LEAD) + std::string(row.name) + std::string(TOOL_DOES_NOTHING_WITH) +
-           std::string(runWords(run, row.uses));
+    std::string text = std::string(TOOL_LEAD) + std::string(row.name) +
+                       std::string(TOOL_DOES_NOTHING_WITH) + std::string(runWords(run, row.uses));
+    // An option of chart files only says what it would take.
+    if ((run & USE_CHARTS) && row.uses == USE_CHART_FILE) text += TOOL_CHART_FILE_ONLY;
+    return text;
 }
 
 // Whether a figure is taken against --zo, and whether it needs it given.
@@ -637,6 +693,13 @@ std::string checkToolOptions(const ToolOptions& options) {
         }
     }
     if (run & USE_CHARTS) {
+        if (options.series && !options.match) return std::string(TOOL_SERIES_NEEDS_MATCH);
+        if (given(options, "--parts") && !options.match) {
+            return std::string(TOOL_PARTS_NEEDS_MATCH);
+        }
+        if (options.yMin && options.yMax && !(*options.yMin < *options.yMax)) {
+            return std::string(TOOL_BOUNDS_CROSSED);
+        }
         for (Figure figure : options.plotFigures) {
             if (needsOtherReference(figure) && !options.zo) {
                 return std::string(TOOL_NEEDS_REFERENCE);

@@ -19,6 +19,7 @@
 #include "analysis/e_series.hpp"
 #include "analysis/matching.hpp"
 #include "analysis/time_domain.hpp"
+#include "chart/chart_input.hpp"
 #include "precise/corrections.hpp"
 #include "precise/figures.hpp"
 #include "precise/line_fit.hpp"
@@ -81,7 +82,10 @@ struct ToolOptions {
     std::optional<LineEnd> fitLine;  // --fit-line=open|short
     // --vf=V: the velocity factor of --tdr's distances and of a fitted line's length.
     double velocityFactor = DEFAULT_VELOCITY_FACTOR;
-    std::vector<std::string> given;  // the names of the options given, in order
+    MarkerKinds markers = ALL_MARKER_KINDS;  // --markers=LIST: the kinds a chart marks
+    std::optional<double> yMax;              // --ymax=V: the top of a sweep's first axis
+    std::optional<double> yMin;              // --ymin=V: its bottom
+    std::vector<std::string> given;          // the names of the options given, in order
     // Threads that write rows while the input is read: one for each core but the reader's.
     // No option sets it; a test may.
     unsigned rowWorkers = std::max(std::thread::hardware_concurrency(), 1u) - 1;

@@ -1,6 +1,7 @@
 // Frequencies read from the way engineers write them and written the way people read them.
 #include "text/frequency_text.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "text/decimal_text.hpp"
@@ -12,6 +13,8 @@ namespace {
 
 // Significant digits of the readout's frequencies.
 inline constexpr int READOUT_FREQUENCY_DIGITS = 9;
+// A step this close below a power of ten (in decimal places) takes that power's decimals.
+inline constexpr double STEP_SLACK = 1e-9;
 
 // Decimal exponents outside [LOWEST_FIXED_EXPONENT, HIGHEST_FIXED_EXPONENT] are written with an
 // exponent in hertz rather than in fixed notation, which would need a long run of zeros.
@@ -155,6 +158,24 @@ std::string readoutFrequency(double hertz) {
     const FrequencyUnit unit = frequencyUnitFor(hertz);
     return significantText(hertz / unit.hertz(), READOUT_FREQUENCY_DIGITS) + " " +
            std::string(unit.name);
+}
+
+std::string frequencyToStep(double hertz, double stepHz) {
+    if (!std::isfinite(hertz) || !std::isfinite(stepHz) || !(stepHz > 0.0)) {
+        return readoutFrequency(hertz);
+    }
+    const FrequencyUnit unit = frequencyUnitFor(hertz);
+    // The fewest decimals whose last place is no larger than the step (a rounding error of
+    // the step's division does not ask for another digit).
+    const double step = stepHz / unit.hertz();
+    const int decimals =
+        std::clamp(int(std::ceil(-std::log10(step) - STEP_SLACK)), 0, READOUT_FREQUENCY_DIGITS);
+    std::string text = fixedText(hertz / unit.hertz(), decimals);
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') text.pop_back();
+    }
+    return text + " " + std::string(unit.name);
 }
 
 }  // namespace kelmora

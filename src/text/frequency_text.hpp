@@ -84,4 +84,11 @@ std::string formatFrequency(double hertz, int significantDigits);
 // significant digits without trailing zeros ("7.15 MHz", "2.40003 GHz", "500 Hz").
 std::string readoutFrequency(double hertz);
 
+// A frequency written to the digits that tell it from points `stepHz` away: in
+// frequencyUnitFor(hertz), with the decimals that make one unit of the last digit no larger
+// than the step, trailing zeros dropped ("29.751 MHz" for 29.7508139 MHz among points 1 kHz
+// apart, "7.1 MHz" for 7.1 MHz among points 10 kHz apart). Without a step (zero, negative or
+// not finite) as readoutFrequency.
+std::string frequencyToStep(double hertz, double stepHz);
+
 }  // namespace kelmora

@@ -22,6 +22,21 @@ std::string readoutNumber(double value, int digits) {
 
 std::string compactText(double value) { return significantText(value, COMPACT_DIGITS); }
 
+std::string readoutCeiling(double value, int digits) {
+    if (!std::isfinite(value) || value <= 0.0) return readoutNumber(value, digits);
+    // The place of the last digit: the value scaled by an exact power of ten so that its
+    // digits are the whole part, rounded up there.
+    const int place = int(std::floor(std::log10(value))) - digits + 1;
+    const double power = std::pow(10.0, std::abs(place));
+    const double whole = std::ceil(place < 0 ? value * power : value / power);
+    const double rounded = place < 0 ? whole / power : whole * power;
+    return significantText(rounded, digits, SignificantForm::Readout);
+}
+
+std::string countedText(size_t count, std::string_view singular, std::string_view plural) {
+    return std::to_string(count) + " " + std::string(count == 1 ? singular : plural);
+}
+
 double shownAgainst(double value, double scale, int digits, SignificantForm form) {
     if (!std::isfinite(scale) || scale == 0.0 || !std::isfinite(value)) return value;
     return roundsToZero(std::fabs(value), lastShownPlace(scale, digits, form)) ? 0.0 : value;

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <complex>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "text/number_text.hpp"
 
@@ -22,6 +24,14 @@ std::string readoutNumber(double value, int digits = READOUT_DIGITS);
 // A value given by the caller (a reference, a limit) to COMPACT_DIGITS significant digits
 // without trailing zeros: "50", "1.5", "75.25".
 std::string compactText(double value);
+
+// `value` (finite, positive) rounded up to `digits` significant digits in the Readout form:
+// the least such number not below it, so that a bound is never understated ("1.002" for
+// 1.0011, "1.500" for 1.5). Values that are not finite or not positive as readoutNumber.
+std::string readoutCeiling(double value, int digits = READOUT_DIGITS);
+
+// A count with its noun in the number it takes: "1 point", "3 points", "0 points".
+std::string countedText(size_t count, std::string_view singular, std::string_view plural);
 
 // `value` as it is written beside `scale`, both with `digits` significant digits in `form`:
 // zero when it rounds to zero at the place of the last digit written of `scale`, itself

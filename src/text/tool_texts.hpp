@@ -63,6 +63,22 @@ inline constexpr std::string_view TOOL_BAD_PARTS = "kelmora: --parts takes neare
 inline constexpr std::string_view TOOL_BAD_SERIES = "kelmora: --series takes E12, E24, E48 or E96";
 inline constexpr std::string_view TOOL_BAD_PLOT =
     "kelmora: --plot takes smith, or figures as --to takes them, as --plot=vswr or --plot=5";
+// "kelmora: --plot draws one or two figures: vswr,rl,r names 3".
+inline constexpr std::string_view TOOL_PLOT_TOO_MANY_LEAD =
+    "kelmora: --plot draws one or two figures: ";
+inline constexpr std::string_view TOOL_BAD_MARKERS =
+    "kelmora: --markers takes first, last, min, res, at, match, all or none, separated by "
+    "commas, as --markers=min,res";
+inline constexpr std::string_view TOOL_BAD_YMAX = "kelmora: --ymax takes a number, as --ymax=5";
+inline constexpr std::string_view TOOL_BAD_YMIN = "kelmora: --ymin takes a number, as --ymin=0";
+inline constexpr std::string_view TOOL_BOUNDS_CROSSED = "kelmora: --ymin must be below --ymax";
+inline constexpr std::string_view TOOL_SERIES_NEEDS_MATCH =
+    "kelmora: --series does nothing without --match: it chooses the parts of a match";
+inline constexpr std::string_view TOOL_PARTS_NEEDS_MATCH =
+    "kelmora: --parts says which parts --match's networks are drawn with: it needs --match=F";
+// After "kelmora: --size does nothing with a chart in the terminal".
+inline constexpr std::string_view TOOL_CHART_FILE_ONLY =
+    ": it sizes a chart file, --output=NAME.png, .svg or .pdf";
 inline constexpr std::string_view TOOL_BAD_SIZE =
     "kelmora: --size takes the width and height in pixels (200 to 10000), as --size=1200x900";
 inline constexpr std::string_view TOOL_BAD_COLOUR = "kelmora: --color takes auto, always or never";
@@ -182,11 +198,6 @@ inline constexpr std::string_view TOOL_PORT_IMPEDANCE_NOTE =
     ": the per-frequency port impedances given in comments are not applied: the reference of "
     "the option line is used";
 
-// The markers of a chart, beside their points and in its readout with their frequency.
-inline constexpr std::string_view MARKER_MIN_VSWR = "min VSWR";
-inline constexpr std::string_view MARKER_RESONANCE_TAIL = " resonance";
-inline constexpr std::string_view MARKER_AT = "at";
-
 inline constexpr std::string_view VERSION_LEAD = "kelmora ";
 
 // The usage printed by --help: the dialogue's part, then the file tools' part (their
@@ -225,7 +236,8 @@ inline constexpr std::string_view USAGE_ANALYSIS_EXAMPLES =
     "       kelmora --match=7.1M ant.s1p    kelmora --match=7.1M --json ant.s1p\n";
 inline constexpr std::string_view USAGE_CHART_HEADING = "Charts (in the terminal, or as a file):\n";
 inline constexpr std::string_view USAGE_CHART_EXAMPLES =
-    "  --vswr, --check, --at and --match mark the chart too.\n"
+    "  --vswr, --check, --at and --match mark the chart too; with --match a chart\n"
+    "  against frequency draws each solution's sweep.\n"
     "  e.g. kelmora --plot=smith --output=ant.png a.s1p b.s1p\n"
     "       kelmora --plot=vswr --vswr=2 --output=ant.svg a.s1p\n"
     "       kelmora --plot=smith a.s1p\n";

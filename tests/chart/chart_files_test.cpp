@@ -10,11 +10,13 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "chart/cairo_render.hpp"
 #include "chart/chart.hpp"
 #include "chart/match_path.hpp"
+#include "chart/text_boxes.hpp"
 #include "chart_pictures.hpp"
 
 namespace kelmora {
@@ -58,12 +60,21 @@ ChartInput sampleInput(ChartKind kind) {
     const auto& points = samplePoints();
     input.traces = {{"dipole.s1p", {ValueForm::Impedance, 50.0}, points},
                     {"tuned.s1p", {ValueForm::Impedance, 75.0}, points}};
-    input.markers = {{"min VSWR", 0, points[200]}};
+    input.markers = {{MarkerKind::MinVswr, 0, points[200], ""},
+                     {MarkerKind::First, 1, points.front(), ""}};
     input.vswrLimits = {2.0, 3.0};
-    input.checks = {{Figure::Vswr, Comparison::AtMost, 2.0, 7.05e6, 7.2e6}};
+    CheckBand check{Figure::Vswr, Comparison::AtMost, 2.0, 7.05e6, 7.2e6, "vswr<=2@7.05M:7.2M", {}};
+    check.verdicts = {{0, false, true, 7.2e6, 2.2, false, points[266], "worst 2.2 at 7.2 MHz"}};
+    input.checks = {check};
     const std::vector<PathElement> network = {{MatchPlacement::Series, 25.0},
                                               {MatchPlacement::Shunt, 0.02}};
-    input.matchPaths = {{"L network", matchPathReflections({25.0, 0.0}, network, 50.0)}};
+    MatchPath path;
+    path.parts = "series L 560 nH, shunt C 450 pF";
+    path.reflections = matchPathReflections({25.0, 0.0}, network, 50.0);
+    path.corner = path.reflections.size() / 2;
+    path.matchedForm = {ValueForm::Impedance, 50.0};
+    path.matched = points;
+    input.matchPaths = {path};
     input.options.kind = kind;
     input.options.admittanceGrid = true;
     input.options.figures = {Figure::Vswr, Figure::Reactance};
@@ -139,6 +150,28 @@ TEST(ChartPng, HasTheSizeTheOptionsGive) {
     EXPECT_EQ(picture.height, 480);
 }
 
+// The text follows the picture's size, but never below a size that still reads; all of it
+// within the picture.
+TEST(ChartPng, TextFollowsTheSizeWithAReadableLeast) {
+    for (const auto& [width, height, font] :
+         {std::tuple{400, 300, 10.0}, std::tuple{1200, 900, 14.0}, std::tuple{2400, 1800, 28.0}}) {
+        for (ChartKind kind : {ChartKind::Smith, ChartKind::Sweep}) {
+            ChartInput input = sampleInput(kind);
+            input.options.widthPx = width;
+            input.options.heightPx = height;
+            const Drawing drawing = buildPictureChart(input);
+            EXPECT_DOUBLE_EQ(drawing.canvas.fontSize, font) << width;
+            const Box canvas{0.0, 0.0, double(width), double(height)};
+            for (const DrawItem& item : drawing.items) {
+                if (const auto* text = std::get_if<TextItem>(&item)) {
+                    EXPECT_TRUE(canvas.contains(textBox(drawing.canvas, *text)))
+                        << width << "x" << height << ": " << text->text;
+                }
+            }
+        }
+    }
+}
+
 TEST(ChartPng, WritesTheReadoutAsText) {
     const Drawing drawing = buildPictureChart(sampleInput(ChartKind::Smith));
     const Picture picture = readPng(renderedBytes(drawing, ChartFileFormat::Png));
@@ -146,7 +179,7 @@ TEST(ChartPng, WritesTheReadoutAsText) {
     const TextItem* first = nullptr;
     for (const DrawItem& item : drawing.items) {
         const auto* text = std::get_if<TextItem>(&item);
-        if (text && text->text == drawing.readout.front().text) first = text;
+        if (text && text->text == drawing.readout.front().spans.front().text) first = text;
     }
     ASSERT_NE(first, nullptr);
     int dark = 0;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -19,10 +20,15 @@ ChartTrace impedanceTrace(const std::vector<SweepPoint>& points, std::string nam
     return {std::move(name), {ValueForm::Impedance, 50.0}, points};
 }
 
-// The readout as one text, a line each.
+// The readout as one text, its lines joined and every run of blanks one blank, so that a
+// wrapped line reads as it would unwrapped.
 std::string readoutText(const Drawing& drawing) {
     std::string text;
-    for (const TextLine& line : drawing.readout) text += line.text + "\n";
+    for (const TextLine& line : drawing.readout) {
+        for (char c : line.text() + " ") {
+            if (c != ' ' || (!text.empty() && text.back() != ' ')) text += c;
+        }
+    }
     return text;
 }
 
@@ -70,7 +76,8 @@ TEST(SmithExtent, PointsBeyondTwoAreClippedAtTheEdgeAndNoted) {
     EXPECT_NEAR(drawn.front().x, frame.centre.x - 2.0 * frame.unitRadius, 1e-9);
     EXPECT_NEAR(reflectionRadius(frame, drawn[1]), 0.0, 1e-9);
     EXPECT_NEAR(reflectionRadius(frame, drawn.back()), 2.0, 1e-9);
-    EXPECT_NE(readoutText(drawing).find("note: 2 points beyond |G| 2 clipped"), std::string::npos);
+    EXPECT_NE(readoutText(drawing).find("note: 2 points beyond |G| 2 clipped"), std::string::npos)
+        << readoutText(drawing);
 }
 
 TEST(SmithExtent, NoDrawnPointLiesBeyondTheExtent) {
@@ -92,7 +99,7 @@ TEST(SmithExtent, NoDrawnPointLiesBeyondTheExtent) {
             ++count;
         }
     }
-    EXPECT_GT(count, 100u);
+    EXPECT_GT(count, 40u);  // the spiral's turns, each of a few segments
 }
 
 TEST(SmithExtent, NegativeResistanceWithinTwoWidensTheChartAndSaysSo) {
@@ -101,64 +108,88 @@ TEST(SmithExtent, NegativeResistanceWithinTwoWidensTheChartAndSaysSo) {
     input.traces = {impedanceTrace(points)};
     const Drawing drawing = buildPictureChart(input);
     EXPECT_DOUBLE_EQ(drawing.smith.extent, 1.5);  // |(-10 - 50)/(-10 + 50)|
-    EXPECT_NE(readoutText(drawing).find("note: chart extends to |G| 1.50"), std::string::npos);
+    EXPECT_NE(readoutText(drawing).find("note: chart extends to |G| 1.500"), std::string::npos);
 }
 
-TEST(SmithMarks, FirstAndLastPointsAreMarkedInTheTraceColour) {
+TEST(SmithExtent, PointsJustBeyondTheRimAreDrawnWithoutShrinkingTheChart) {
+    // A calibration leaves |G| 1.0011 at the sweep's end: drawn just outside the rim.
+    const Complex g = std::polar(1.0011, 0.3);
+    const std::vector<SweepPoint> points = {{1e6, {50.0, 0.0}},
+                                            {2e6, 50.0 * (1.0 + g) / (1.0 - g)}};
+    ChartInput input;
+    input.traces = {impedanceTrace(points)};
+    const Drawing drawing = buildPictureChart(input);
+    EXPECT_EQ(drawing.smith.extent, 1.0);
+    const auto lines = traceLines(drawing, 0);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NEAR(reflectionRadius(drawing.smith, lines[0]->points.back()), 1.0011, 1e-9);
+    // Rounded up, so that the bound is never understated.
+    EXPECT_NE(readoutText(drawing).find("note: 1 point beyond the rim, |G| up to 1.002"),
+              std::string::npos)
+        << readoutText(drawing);
+}
+
+TEST(SmithMarks, EachKindOfMarkerHasItsSymbolInItsTracesColour) {
     const std::vector<SweepPoint> points = {
         {7.0e6, {73.0, 42.5}}, {7.1e6, {60.0, 0.0}}, {7.3e6, {25.0, -10.0}}};
     ChartInput input;
     input.traces = {impedanceTrace(points), impedanceTrace(points, "b.s1p")};
+    input.markers = {
+        {MarkerKind::First, 0, points[0], ""},   {MarkerKind::Last, 0, points[2], ""},
+        {MarkerKind::MinVswr, 1, points[1], ""}, {MarkerKind::Resonance, 1, points[1], "series"},
+        {MarkerKind::At, 1, points[2], ""},      {MarkerKind::Match, 1, points[0], ""}};
     const Drawing drawing = buildPictureChart(input);
     std::vector<const MarkItem*> marks;
     for (const DrawItem& item : drawing.items) {
-        if (const auto* mark = std::get_if<MarkItem>(&item)) marks.push_back(mark);
+        const auto* mark = std::get_if<MarkItem>(&item);
+        // The chart's marks, not the readout's symbols.
+        if (mark && mark->at.x < drawing.chart.left + drawing.chart.width) marks.push_back(mark);
     }
-    ASSERT_EQ(marks.size(), 4u);
+    ASSERT_EQ(marks.size(), 6u);
+    // In the order they are numbered: by trace, then by frequency.
+    const MarkShape shapes[] = {MarkShape::Ring,         MarkShape::Square,  MarkShape::Cross,
+                                MarkShape::TriangleDown, MarkShape::Diamond, MarkShape::Plus};
+    for (size_t k = 0; k < marks.size(); ++k) EXPECT_EQ(marks[k]->shape, shapes[k]) << k;
+    std::vector<MarkShape> distinct(std::begin(shapes), std::end(shapes));
+    std::sort(distinct.begin(), distinct.end());
+    EXPECT_EQ(std::unique(distinct.begin(), distinct.end()), distinct.end());
     const Complex firstGamma = (Complex(73.0, 42.5) - 50.0) / (Complex(73.0, 42.5) + 50.0);
     const SmithFrame& f = drawing.smith;
-    EXPECT_EQ(marks[0]->shape, MarkShape::Ring);
     EXPECT_EQ(marks[0]->ink, (Ink{InkRole::Marker, 0}));
     EXPECT_NEAR(marks[0]->at.x, f.centre.x + f.unitRadius * firstGamma.real(), 1e-9);
     EXPECT_NEAR(marks[0]->at.y, f.centre.y - f.unitRadius * firstGamma.imag(), 1e-9);
-    EXPECT_EQ(marks[1]->shape, MarkShape::Square);
     EXPECT_EQ(marks[3]->ink, (Ink{InkRole::Marker, 1}));
 }
 
-// "|G| m  VSWR s" worked out here for an impedance against 50 ohms, to the readout's digits.
-std::string expectedMatchLine(Complex z) {
-    const double m = std::abs((z - 50.0) / (z + 50.0));
-    char text[64];
-    std::snprintf(text, sizeof text, "|G| %#.4g  VSWR %#.4g", m, (1 + m) / (1 - m));
-    return text;
-}
-
-TEST(SmithReadout, GivesFrequencyImpedanceMagnitudeAndVswrOfEndsAndMarkers) {
+TEST(SmithReadout, GivesEachMarkersNumberFrequencyImpedanceAndVswr) {
     const std::vector<SweepPoint> points = {
         {7.0e6, {73.0, 42.5}}, {7.1e6, {60.0, 0.0}}, {7.3e6, {25.0, -10.0}}};
     ChartInput input;
     input.traces = {impedanceTrace(points, "dipole.s1p")};
-    input.markers = {{"min VSWR", 0, points[1]}, {"lost", 5, points[1]}};
+    input.markers = {{MarkerKind::First, 0, points[0], ""},
+                     {MarkerKind::MinVswr, 0, points[1], ""},
+                     {MarkerKind::Last, 0, points[2], ""},
+                     {MarkerKind::At, 5, points[1], ""}};
     const Drawing drawing = buildPictureChart(input);
     const std::string text = readoutText(drawing);
-    for (const std::string& expected :
-         {std::string("dipole.s1p\n first  7 MHz\n   73.00 + j42.50 ohm\n   ") +
-              expectedMatchLine({73.0, 42.5}) + "\n last  7.3 MHz\n   25.00 - j10.00 ohm\n   " +
-              expectedMatchLine({25.0, -10.0}) + "\n",
-          std::string("min VSWR  7.1 MHz\n   60.00 + j0.000 ohm\n   ") +
-              expectedMatchLine({60.0, 0.0}) + "\n",
-          std::string("note: lost: no such trace\n")}) {
+    for (const std::string& expected : {std::string("1 first 7 MHz 73.00 + j42.50 ohm VSWR 2.181"),
+                                        std::string("2 min 7.1 MHz 60.00 + j0.000 ohm VSWR 1.200"),
+                                        std::string("3 last 7.3 MHz 25.00 - j10.00 ohm VSWR 2.105"),
+                                        std::string("note: at marker: no such trace")}) {
         EXPECT_NE(text.find(expected), std::string::npos) << "missing:\n"
                                                           << expected << "\nin:\n"
                                                           << text;
     }
+    // One file: named in the title, not in the readout.
+    EXPECT_EQ(text.find("dipole.s1p"), std::string::npos) << text;
 }
 
 TEST(SmithReadout, TraceWithoutPointsSaysSo) {
     ChartInput input;
     input.traces = {impedanceTrace({}, "empty.s1p")};
     const Drawing drawing = buildPictureChart(input);
-    EXPECT_NE(readoutText(drawing).find("empty.s1p\n no points\n"), std::string::npos);
+    EXPECT_NE(readoutText(drawing).find("note: empty.s1p has no points"), std::string::npos)
+        << readoutText(drawing);
 }
 
 TEST(SmithReadout, ValuesWithoutAFiniteReflectionAreCountedNotDrawn) {
@@ -167,7 +198,7 @@ TEST(SmithReadout, ValuesWithoutAFiniteReflectionAreCountedNotDrawn) {
     ChartInput input;
     input.traces = {impedanceTrace(points)};
     const Drawing drawing = buildPictureChart(input);
-    EXPECT_NE(readoutText(drawing).find("note: 1 points without a value"), std::string::npos);
+    EXPECT_NE(readoutText(drawing).find("note: 1 point without a value"), std::string::npos);
     const auto lines = traceLines(drawing, 0);
     ASSERT_EQ(lines.size(), 2u);  // broken where the value is missing
     EXPECT_EQ(lines[0]->points.size(), 1u);

@@ -118,7 +118,7 @@ TEST_F(KnownImpedances, GridIsDimmerThanTheTraces) {
 TEST_F(KnownImpedances, MarkersAndVswrCirclesAreDrawnWhereTheyBelong) {
     input_.traces.resize(1);
     const SweepPoint marked{1.5e6, Complex(20.0, 30.0)};  // off the trace, above the axis
-    input_.markers.push_back({"series resonance", 0, marked});
+    input_.markers.push_back({MarkerKind::Resonance, 0, marked, "series"});
     input_.vswrLimits = {3.0};
     const Drawing drawing = buildPictureChart(input_);
     const Picture picture = renderedPicture(drawing);

@@ -111,9 +111,10 @@ TEST(SweepPicture, TraceFollowsItsValuesAgainstTheAxisLabels) {
 TEST(SweepPicture, SpikeAmongAMillionPointsSurvives) {
     const size_t count = 1000000;
     const size_t spike = 500000;
-    auto points = impedanceSweep(count, 7.0e6, 7.3e6, [](double) { return Complex(50.0, 0.0); });
-    points[spike].value = Complex(90.0, 0.0);
-    const Drawing drawing = buildPictureChart(sweepInput(points, {Figure::Resistance}));
+    // |S11| 0.2 everywhere but 0.5 at one point.
+    auto points = impedanceSweep(count, 7.0e6, 7.3e6, [](double) { return Complex(75.0, 0.0); });
+    points[spike].value = Complex(150.0, 0.0);
+    const Drawing drawing = buildPictureChart(sweepInput(points, {Figure::S11Magnitude}));
     size_t drawn = 0;
     for (const DrawItem& item : drawing.items) {
         const auto* line = std::get_if<PolylineItem>(&item);
@@ -122,7 +123,7 @@ TEST(SweepPicture, SpikeAmongAMillionPointsSurvives) {
     EXPECT_LE(drawn, size_t(4 * (drawing.sweep.width + 2)));
     const Picture picture = renderedPicture(drawing);
     const double x = placeBetween(frequencyLabels(drawing), points[spike].frequencyHz);
-    const double y = placeBetween(valueLabels(drawing, false), 90.0);
+    const double y = placeBetween(valueLabels(drawing, false), 0.5);
     EXPECT_TRUE(colourNear(picture, x, y, 2, inkRgb({InkRole::Trace, 0}), TOLERANCE));
 }
 
@@ -131,7 +132,8 @@ TEST(SweepPicture, VswrLimitLineAndShadedCheckBand) {
         impedanceSweep(301, 7.0e6, 7.3e6, [](double) { return Complex(75.0, 0.0); });
     ChartInput input = sweepInput(points, {Figure::Vswr});
     input.vswrLimits = {2.0};
-    input.checks = {{Figure::Vswr, Comparison::AtMost, 1.8, 7.1e6, 7.2e6}};
+    input.checks = {
+        {Figure::Vswr, Comparison::AtMost, 1.8, 7.1e6, 7.2e6, "vswr<=1.8@7.1M:7.2M", {}}};
     const Drawing drawing = buildPictureChart(input);
     const Picture picture = renderedPicture(drawing);
     const auto across = frequencyLabels(drawing);
@@ -184,21 +186,28 @@ TEST(SweepDrawing, SecondAxisOnlyForASecondUnitAndTheSecondFigureDashed) {
     EXPECT_EQ(dashed, 1u);
 }
 
-TEST(SweepDrawing, LegendMarkersAndNotesInTheReadout) {
+TEST(SweepDrawing, LegendNamesEachFileWithItsLineAndTheFiguresWithTheirs) {
     const auto points =
         impedanceSweep(51, 7.0e6, 7.3e6, [](double) { return Complex(50.0, 10.0); });
-    ChartInput input = sweepInput(points, {Figure::Resistance, Figure::Reactance, Figure::Vswr});
+    ChartInput input = sweepInput(points, {Figure::Resistance, Figure::Reactance});
     input.traces.push_back({"second.s1p", {ValueForm::Impedance, 50.0}, points});
-    input.markers = {{"7.1 MHz", 1, points[17]}};
+    input.markers = {{MarkerKind::At, 1, points[17], ""}};
     const Drawing drawing = buildPictureChart(input);
+    ASSERT_GE(drawing.readout.size(), 5u);
+    EXPECT_EQ(drawing.readout[0].text(), "dipole.s1p");
+    EXPECT_EQ(drawing.readout[1].text(), "second.s1p  1");
+    // Each file's line sample is its trace's stroke; the figures' samples solid and dashed.
+    const Swatch& second = drawing.readout[1].spans.front().swatch;
+    EXPECT_EQ(second.kind, SwatchKind::Line);
+    EXPECT_EQ(second.stroke.ink, (Ink{InkRole::Trace, 1}));
+    const TextLine& figures = drawing.readout[2];
+    ASSERT_EQ(figures.spans.size(), 2u);
+    EXPECT_EQ(figures.spans[0].swatch.stroke.dash, 0.0);
+    EXPECT_GT(figures.spans[1].swatch.stroke.dash, 0.0);
     std::string text;
-    for (const TextLine& line : drawing.readout) text += line.text + "\n";
-    EXPECT_NE(text.find("-- dipole.s1p\n-- second.s1p\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("7.1 MHz  7.102 MHz\n   on second.s1p\n   R 50.00 ohm\n   X 10.00 ohm\n"),
-              std::string::npos)
+    for (const TextLine& line : drawing.readout) text += line.text() + "\n";
+    EXPECT_NE(text.find("1 at 7.102 MHz\n    R 50.00 ohm  X 10.00 ohm\n"), std::string::npos)
         << text;
-    EXPECT_NE(text.find("note: only the first two figures are drawn"), std::string::npos);
-    EXPECT_EQ(drawing.readout[1].ink, (Ink{InkRole::Trace, 1}));
 }
 
 TEST(SweepDrawing, LogarithmicAxisSpacesDecadesEvenly) {
@@ -208,10 +217,15 @@ TEST(SweepDrawing, LogarithmicAxisSpacesDecadesEvenly) {
     ChartInput input = sweepInput(points, {Figure::Resistance});
     input.options.logFrequency = true;
     const double between = std::sqrt(10.0) * 1e4;
-    input.markers = {{"half a decade", 0, {between, {50.5, 0.0}}}};
+    input.markers = {{MarkerKind::At, 0, {between, {50.5, 0.0}}, ""}};
     const Drawing drawing = buildPictureChart(input);
-    const auto across = frequencyLabels(drawing);
-    ASSERT_EQ(across.size(), 5u);  // 1k, 10k, 100k, 1M, 10M
+    std::vector<Labelled> across;  // the decades' labels
+    for (const Labelled& label : frequencyLabels(drawing)) {
+        const double decade = std::log10(label.value);
+        if (std::fabs(decade - std::round(decade)) < 1e-9) across.push_back(label);
+    }
+    ASSERT_EQ(across.size(), 5u);                    // 1k, 10k, 100k, 1M, 10M
+    EXPECT_GT(frequencyLabels(drawing).size(), 5u);  // and 2 and 5 between them
     const double decade = across[1].at - across[0].at;
     for (size_t i = 1; i < across.size(); ++i) {
         EXPECT_DOUBLE_EQ(across[i].value, across[i - 1].value * 10.0);
@@ -219,15 +233,64 @@ TEST(SweepDrawing, LogarithmicAxisSpacesDecadesEvenly) {
     }
     bool marked = false;
     for (const DrawItem& item : drawing.items) {
-        if (const auto* mark = std::get_if<MarkItem>(&item)) {
+        const auto* mark = std::get_if<MarkItem>(&item);
+        if (mark && mark->at.x < drawing.chart.left + drawing.chart.width) {
             EXPECT_NEAR(mark->at.x, placeBetween(across, between, true), 1e-6);
             marked = true;
         }
     }
     EXPECT_TRUE(marked);
     std::string text;
-    for (const TextLine& line : drawing.readout) text += line.text + "\n";
-    EXPECT_NE(text.find("note: 1 points at or below 0 Hz"), std::string::npos);
+    for (const TextLine& line : drawing.readout) {
+        for (char c : line.text() + " ") {
+            if (c != ' ' || (!text.empty() && text.back() != ' ')) text += c;  // as one line
+        }
+    }
+    EXPECT_NE(text.find("note: 1 point at or below 0 left off the log axis"), std::string::npos)
+        << text;
+}
+
+// Each match solution's sweep through its network, in its trace's colour family with a dash
+// of its own; the legend's line samples stroked as the lines are.
+TEST(SweepDrawing, EachSolutionsSweepInItsOwnDash) {
+    const auto points =
+        impedanceSweep(61, 7.0e6, 7.3e6, [](double t) { return Complex(60.0, -40.0 + 80.0 * t); });
+    ChartInput input = sweepInput(points, {Figure::Vswr});
+    for (int solution : {1, 2}) {
+        MatchPath path;
+        path.solution = solution;
+        path.frequencyHz = 7.15e6;
+        path.parts = solution == 1 ? "shunt C 150 pF, series L 620 nH" : "shunt L 2200 nH";
+        path.matchedForm = {ValueForm::Impedance, 50.0};
+        for (const SweepPoint& point : points) {
+            path.matched.push_back({point.frequencyHz, point.value * (0.8 + 0.1 * solution)});
+        }
+        input.matchPaths.push_back(path);
+    }
+    const Drawing drawing = buildPictureChart(input);
+    std::vector<Stroke> drawn[3];  // by solution
+    for (const DrawItem& item : drawing.items) {
+        const auto* line = std::get_if<PolylineItem>(&item);
+        if (!line || line->stroke.ink.role != InkRole::Match) continue;
+        EXPECT_EQ(line->stroke.ink.index, 0);
+        if (line->points.size() > 2) drawn[line->stroke.ink.variant].push_back(line->stroke);
+    }
+    ASSERT_FALSE(drawn[1].empty());
+    ASSERT_FALSE(drawn[2].empty());
+    EXPECT_NE(drawn[1].front().dash, drawn[2].front().dash);
+    EXPECT_GT(drawn[1].front().dash, 0.0);
+    // The legend's sample of each solution is its line's stroke.
+    for (int solution : {1, 2}) {
+        bool found = false;
+        for (const TextLine& line : drawing.readout) {
+            const TextSpan& first = line.spans.front();
+            if (first.text == std::to_string(solution) + ":") {
+                found = true;
+                EXPECT_EQ(first.swatch.stroke.dash, drawn[solution].front().dash);
+            }
+        }
+        EXPECT_TRUE(found) << solution;
+    }
 }
 
 }  // namespace

@@ -65,12 +65,17 @@ protected:
         second_ = antenna(0.8);
         input_.traces = {{"dipole-40m.s1p", {ValueForm::Impedance, 50.0}, first_},
                          {"dipole-tuned.s1p", {ValueForm::Impedance, 50.0}, second_}};
-        input_.markers = {{"min VSWR", 0, first_[150]}, {"7.25 MHz", 1, second_[250]}};
+        input_.markers = {{MarkerKind::MinVswr, 0, first_[150], ""},
+                          {MarkerKind::At, 1, second_[250], ""}};
         input_.vswrLimits = {2.0};
-        input_.checks = {{Figure::Vswr, Comparison::AtMost, 2.0, 7.05e6, 7.2e6}};
+        input_.checks = {
+            {Figure::Vswr, Comparison::AtMost, 2.0, 7.05e6, 7.2e6, "vswr<=2@7.05M:7.2M", {}}};
         const std::vector<PathElement> network = {{MatchPlacement::Series, 25.0},
                                                   {MatchPlacement::Shunt, 0.02}};
-        input_.matchPaths = {{"L network", matchPathReflections({25.0, 0.0}, network, 50.0)}};
+        MatchPath path;
+        path.parts = "series L 560 nH, shunt C 450 pF";
+        path.reflections = matchPathReflections({25.0, 0.0}, network, 50.0);
+        input_.matchPaths = {path};
         input_.options.kind = std::get<0>(GetParam());
         input_.options.figures = {Figure::Vswr, Figure::Reactance};
     }
@@ -94,7 +99,7 @@ TEST_P(TerminalCharts, FitTheTerminalWithWholeReadoutLines) {
     if (colour == TerminalColour::None) {
         EXPECT_EQ(out.find('\x1b'), std::string::npos);
     } else {
-        const std::string first = colour == TerminalColour::Palette256 ? "38;5;25" : "34";
+        const std::string first = colour == TerminalColour::Palette256 ? "38;5;32" : "34";
         EXPECT_NE(out.find("\x1b[" + first + "m"), std::string::npos);
         EXPECT_NE(out.find("\x1b[0m\n"), std::string::npos);  // reset before each line's end
     }
@@ -104,13 +109,36 @@ TEST_P(TerminalCharts, FitTheTerminalWithWholeReadoutLines) {
         EXPECT_NE(out.find("\xe2\xa0"), std::string::npos);  // braille U+2800 to U+283F
     }
 
-    // Every readout line appears whole on one line of the terminal.
+    // Every readout line appears whole on one line of the terminal, each span's text after
+    // its symbol.
     ASSERT_FALSE(drawing.readout.empty());
     for (const TextLine& line : drawing.readout) {
+        std::string pattern;
+        for (const TextSpan& span : line.spans) {
+            const std::string text = span.text.substr(0, span.text.find_last_not_of(' ') + 1);
+            if (!text.empty()) pattern += (pattern.empty() ? "" : ".*") + text;
+        }
         bool found = false;
-        for (const std::string& row : shown) found |= row.find(line.text) != std::string::npos;
-        EXPECT_TRUE(found) << "readout line lost: " << line.text;
-        EXPECT_EQ(line.text.find("more lines"), std::string::npos);
+        for (const std::string& row : shown) {
+            std::string plain;  // the row without its braille, as text
+            for (size_t i = 0; i < row.size(); ++i) {
+                plain += static_cast<unsigned char>(row[i]) < 0x80 ? row[i] : ' ';
+            }
+            size_t at = 0;
+            bool all = true;
+            for (const TextSpan& span : line.spans) {
+                const std::string text = span.text.substr(0, span.text.find_last_not_of(' ') + 1);
+                if (text.empty()) continue;
+                at = plain.find(text, at);
+                if (at == std::string::npos) {
+                    all = false;
+                    break;
+                }
+                at += text.size();
+            }
+            found |= all;
+        }
+        EXPECT_TRUE(found) << "readout line lost: " << line.text();
     }
 }
 
@@ -127,11 +155,14 @@ TEST(TerminalCharts, TooSmallATerminalStillFitsAndSaysWhatIsLeftOut) {
     ChartInput input;
     input.traces = {{"a.s1p", {ValueForm::Impedance, 50.0}, points},
                     {"b.s1p", {ValueForm::Impedance, 50.0}, points}};
+    for (size_t i = 0; i < points.size(); i += 30) {
+        input.markers.push_back({MarkerKind::At, 0, points[i], ""});
+    }
     const std::string out = withoutEscapes(renderTerminalChart(input, 30, 6, true));
     const std::vector<std::string> lines = linesOf(out);
     EXPECT_EQ(lines.size(), 6u);
     for (const std::string& line : lines) EXPECT_LE(shownWidth(line), 30u);
-    EXPECT_NE(out.find("more lines"), std::string::npos);
+    EXPECT_NE(out.find(" more"), std::string::npos) << out;
 }
 
 // Charts of nothing much: no traces, a trace without points, one point, no finite value.

@@ -49,12 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
         LinearCase{"AroundZero", -3.0, 3.0, 1.0, {"-3", "-2", "-1", "0", "1", "2", "3"}},
         LinearCase{"OffsetEnds", 1.3, 9.7, 1.0, {"2", "3", "4", "5", "6", "7", "8", "9"}},
         LinearCase{"NegativeDecibels", -32.5, -0.2, 1.0, {"-30", "-25", "-20", "-15", "-10", "-5"}},
-        LinearCase{"Megohms",
-                   0.0,
-                   1.2e9,
-                   1.0,
-                   {"0.0e9", "0.2e9", "0.4e9", "0.6e9", "0.8e9", "1.0e9", "1.2e9"}},
-        LinearCase{"Tiny", 0.0, 4e-5, 1.0, {"0e-5", "1e-5", "2e-5", "3e-5", "4e-5"}}),
+        // Large and small values take an SI prefix instead of an exponent.
+        LinearCase{
+            "Gigohms", 0.0, 1.2e9, 1.0, {"0.0", "0.2G", "0.4G", "0.6G", "0.8G", "1.0G", "1.2G"}},
+        LinearCase{"PoleOfParallelR", 0.0, 4e5, 1.0, {"0", "100k", "200k", "300k", "400k"}},
+        LinearCase{"NineThousand", 0.0, 9e3, 1.0, {"0", "2000", "4000", "6000", "8000"}},
+        LinearCase{"Tiny", 0.0, 4e-5, 1.0, {"0", "10u", "20u", "30u", "40u"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Properties every linear axis must have, over ranges of many sizes and places.
@@ -143,9 +143,9 @@ class LogTicks : public ::testing::TestWithParam<LogCase> {};
 
 TEST_P(LogTicks, MarkDecades) {
     const LogCase& c = GetParam();
-    const std::vector<Tick> ticks = logFrequencyTicks(c.lowHz, c.highHz);
+    const std::vector<Tick> ticks = logTicks(c.lowHz, c.highHz);
     EXPECT_EQ(labelsOf(ticks), c.labels);
-    EXPECT_EQ(logFrequencyTicksAreLinear(c.lowHz, c.highHz), c.linear);
+    EXPECT_EQ(logTicksAreLinear(c.lowHz, c.highHz), c.linear);
     for (const Tick& tick : ticks) {
         EXPECT_GE(tick.value, c.lowHz * (1 - 1e-9));
         EXPECT_LE(tick.value, c.highHz * (1 + 1e-9));
@@ -155,12 +155,21 @@ TEST_P(LogTicks, MarkDecades) {
 INSTANTIATE_TEST_SUITE_P(
     Ranges, LogTicks,
     ::testing::Values(
-        LogCase{"FourDecades", 1e5, 1e9, {"100k", "1M", "10M", "100M", "1G"}, false},
+        LogCase{"FourDecades",
+                1e5,
+                1e9,
+                {"100k", "200k", "500k", "1M", "2M", "5M", "10M", "20M", "50M", "100M", "200M",
+                 "500M", "1G"},
+                false},
         LogCase{"TwoDecades", 1e6, 1e8, {"1M", "2M", "5M", "10M", "20M", "50M", "100M"}, false},
         LogCase{"OffDecadeEnds", 3e3, 4e5, {"5k", "10k", "20k", "50k", "100k", "200k"}, false},
+        LogCase{"TwelveDecades", 1.0, 1e12, {"1", "100", "10k", "1M", "100M", "10G", "1T"}, false},
         LogCase{
-            "TwelveDecades", 1.0, 1e12, {"1", "100", "10k", "1M", "100M", "10G", "1000G"}, false},
-        LogCase{"SubHertz", 0.01, 100.0, {"0.01", "0.1", "1", "10", "100"}, false},
+            "SubHertz",
+            0.01,
+            100.0,
+            {"0.01", "0.02", "0.05", "0.1", "0.2", "0.5", "1", "2", "5", "10", "20", "50", "100"},
+            false},
         LogCase{"WithinOneDecade",
                 7.0e6,
                 7.3e6,

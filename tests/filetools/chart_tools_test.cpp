@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/csv_text.hpp"
+#include "support/measured_sweeps.hpp"
 #include "support/program_runner.hpp"
 #include "support/tools_in_process.hpp"
 
@@ -61,7 +62,7 @@ TEST(ChartTools, FilesInEachFormatTheSameBytesTwiceNeverOverAFile) {
     };
     const Case cases[] = {
         {"smith.png", {"--plot=smith", "--vswr=2"}, "\x89PNG"},
-        {"vswr.svg", {"--plot=vswr", "--vswr=2", "--check=vswr<=2@7M:7.2M"}, "<?xml"},
+        {"vswr.svg", {"--plot=vswr", "--vswr=2", "--check=vswr<=3@7M:7.2M"}, "<?xml"},
         {"rx.pdf", {"--plot=5", "--at=7.05M"}, "%PDF"},
     };
     for (const Case& c : cases) {
@@ -98,7 +99,8 @@ TEST(ChartTools, TheTerminalChartFitsItsTerminalInColourOnlyWhenAsked) {
         const char* option;
         const char* first;  // where the first frequency shows: the readout, or the axis
     };
-    for (const Plot& p : {Plot{"--plot=smith", "first  6.9 MHz"}, Plot{"--plot=vswr,rl", "6.9 "}}) {
+    for (const Plot& p :
+         {Plot{"--plot=smith", "1 first 6.9 MHz"}, Plot{"--plot=vswr,rl", "6.9 "}}) {
         const char* plot = p.option;
         SCOPED_TRACE(plot);
         // Not a terminal: as on one of 80 by 24, the last line left for the prompt; no colour.
@@ -129,6 +131,122 @@ TEST(ChartTools, TheProgramHandsAChartFileToItsCompanion) {
         runBinary(folder.path(), {"--plot=smith", "--output=chart.png", "a.s1p"}, fs::path());
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(readFile(folder / "chart.png").rfind("\x89PNG", 0), 0u);
+}
+
+// The chart's readout in the terminal as one line of text, every run of blanks one blank.
+std::string flatText(const std::string& out) {
+    std::string text;
+    for (char c : out) {
+        const char blank = c == '\n' ? ' ' : c;
+        if (blank != ' ' || (!text.empty() && text.back() != ' ')) text += blank;
+    }
+    return text;
+}
+
+TEST(ChartTools, AFailingCheckOnAChartEndsWithOneAndSaysWhichAsWithoutPlot) {
+    TemporaryFolder folder;
+    writeAntennas(folder);
+    const std::string a = (folder / "a.s1p").string();
+    struct Case {
+        std::string check;
+        int code;
+    };
+    for (const Case& c :
+         {Case{"--check=vswr<=1.1@7M:7.2M", 1}, Case{"--check=vswr<=3@7M:7.2M", 0}}) {
+        SCOPED_TRACE(c.check);
+        const ProgramResult alone = runToolsInProcess({c.check, a}, "");
+        EXPECT_EQ(alone.code, c.code);
+        const ProgramResult terminal = runToolsInProcess({"--plot=vswr", c.check, a}, "");
+        EXPECT_EQ(terminal.code, c.code) << terminal.err;
+        EXPECT_NE(terminal.out.find(c.code == 1 ? "FAIL" : "PASS"), std::string::npos);
+        const ProgramResult file = runToolsInProcess(
+            {"--plot=smith", c.check,
+             "--output=" + (folder / (c.check.substr(8, 8) + ".png")).string(), a},
+            "");
+        EXPECT_EQ(file.code, c.code) << file.err;
+        if (c.code == 1) {
+            EXPECT_NE(file.err.find("a.s1p: FAIL  vswr<=1.1@7M:7.2M  worst"), std::string::npos)
+                << file.err;
+        } else {
+            EXPECT_TRUE(file.err.empty()) << file.err;
+        }
+    }
+}
+
+TEST(ChartTools, MarkersOfTheKindsAskedForAtMostTenResonancesAFile) {
+    TemporaryFolder folder;
+    writeFile(folder / "wire.s1p", testing_support::touchstoneText(testing_support::longWire()));
+    const std::string wire = (folder / "wire.s1p").string();
+    const auto entries = [&](const std::vector<std::string>& options) {
+        std::vector<std::string> args = {"--plot=smith"};
+        args.insert(args.end(), options.begin(), options.end());
+        args.push_back(wire);
+        const ProgramResult r = runToolsInProcess(args, "");
+        EXPECT_EQ(r.code, 0) << r.err;
+        return flatText(r.out);
+    };
+    // Every kind by default: the first and last points, the lowest VSWR, ten resonances.
+    const std::string all = entries({});
+    EXPECT_NE(all.find("+6 resonances not marked"), std::string::npos) << all;
+    EXPECT_NE(all.find("1 first 1 MHz"), std::string::npos) << all;
+    const std::string some = entries({"--markers=first,last"});
+    EXPECT_NE(some.find("1 first 1 MHz"), std::string::npos) << some;
+    EXPECT_NE(some.find("2 last 30 MHz"), std::string::npos) << some;
+    EXPECT_EQ(some.find("series"), std::string::npos) << some;
+    const std::string none = entries({"--markers=none"});
+    EXPECT_EQ(none.find("1 first"), std::string::npos) << none;
+    // The resonances alone: ten numbered, in order of frequency.
+    const std::string resonances = entries({"--markers=res"});
+    EXPECT_NE(resonances.find("1 series 1.78 MHz"), std::string::npos) << resonances;
+    EXPECT_EQ(resonances.find(" 11 "), std::string::npos) << resonances;
+}
+
+TEST(ChartTools, AMatchOnAChartNamesEachSolutionsParts) {
+    TemporaryFolder folder;
+    writeFile(folder / "dipole.s1p",
+              testing_support::touchstoneText(testing_support::dipole(7.14e6, 3)));
+    const std::string dipole = (folder / "dipole.s1p").string();
+    for (const char* plot : {"--plot=vswr", "--plot=smith"}) {
+        SCOPED_TRACE(plot);
+        const ProgramResult r = runToolsInProcess({plot, "--match=7.1M", dipole}, "");
+        ASSERT_EQ(r.code, 0) << r.err;
+        const std::string text = flatText(r.out);
+        EXPECT_NE(text.find("match at 7.1 MHz to 50 ohm"), std::string::npos) << text;
+        // Each solution's parts (a line of the legend, wrapped beside the chart).
+        for (const char* part :
+             {"1: shunt C 150 pF,", "series L 620 nH", "2: shunt L 2200 nH,", "series C 820 pF"}) {
+            EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << r.out;
+        }
+        // --series chooses the parts the legend names.
+        const ProgramResult e12 =
+            runToolsInProcess({plot, "--match=7.1M", "--series=E12", dipole}, "");
+        EXPECT_NE(flatText(e12.out).find("series L 680 nH"), std::string::npos) << e12.out;
+        // A match that cannot be drawn is said to be.
+        const ProgramResult outside = runToolsInProcess({plot, "--match=9M", dipole}, "");
+        EXPECT_EQ(outside.code, 0) << outside.err;
+        for (const char* part : {"note: the match frequency", "outside the sweep"}) {
+            EXPECT_NE(outside.out.find(part), std::string::npos) << part << "\n" << outside.out;
+        }
+    }
+}
+
+TEST(ChartTools, NoColourOnADumbTerminalUnlessAlways) {
+    TemporaryFolder folder;
+    writeAntennas(folder);
+    const std::string a = (folder / "a.s1p").string();
+    const char* term = std::getenv("TERM");
+    const std::string saved = term ? term : "";
+    ::setenv("TERM", "xterm-256color", 1);
+    EXPECT_NE(runToolsInProcess({"--plot=smith", a}, "", true).out.find('\x1b'), std::string::npos);
+    ::setenv("TERM", "dumb", 1);
+    EXPECT_EQ(runToolsInProcess({"--plot=smith", a}, "", true).out.find('\x1b'), std::string::npos);
+    EXPECT_NE(runToolsInProcess({"--plot=smith", "--color=always", a}, "", true).out.find('\x1b'),
+              std::string::npos);
+    if (term) {
+        ::setenv("TERM", saved.c_str(), 1);
+    } else {
+        ::unsetenv("TERM");
+    }
 }
 
 }  // namespace

@@ -190,7 +190,8 @@ TEST(CommandLine, RefusalsOfTheFileTools) {
         {{"--check=vswr<2@1M:2M", "--json", "in"}, "kelmora: --json does nothing with --check"},
         {{"--to=5", "--plot=smith", "in"}, "kelmora: --to does nothing with --plot"},
         {{"--plot=smith", "--size=400x300", "in"},
-         "kelmora: --size does nothing with a chart in the terminal"},
+         "kelmora: --size does nothing with a chart in the terminal" +
+             std::string(TOOL_CHART_FILE_ONLY)},
         {{"--plot=vswr", "--output=c.png", "--color=never", "in"},
          "kelmora: --color does nothing with a chart file"},
         {{"--plot=smith", "--log-freq", "in"},
@@ -198,6 +199,18 @@ TEST(CommandLine, RefusalsOfTheFileTools) {
         {{"--plot=vswr", "--admittance", "in"},
          "kelmora: --admittance does nothing with a chart against frequency"},
         {{"--to=5", "--json", "in"}, "kelmora: --json does nothing with a conversion"},
+        {{"--plot=smith", "--ymax=5", "in"}, "kelmora: --ymax does nothing with --plot=smith"},
+        {{"--report", "--markers=min", "in"}, "kelmora: --markers does nothing with --report"},
+        // The chart's own options: two figures at most, the marker kinds and the bounds.
+        {{"--plot=vswr,rl,r", "in"}, std::string(TOOL_PLOT_TOO_MANY_LEAD) + "vswr,rl,r names 3"},
+        {{"--plot=5,6", "in"}, std::string(TOOL_PLOT_TOO_MANY_LEAD) + "5,6 names 4"},
+        {{"--plot=smith", "--markers=min,peaks", "in"}, std::string(TOOL_BAD_MARKERS)},
+        {{"--plot=smith", "--markers=", "in"}, std::string(TOOL_BAD_MARKERS)},
+        {{"--plot=vswr", "--ymax=ten", "in"}, std::string(TOOL_BAD_YMAX)},
+        {{"--plot=vswr", "--ymin=nan", "in"}, std::string(TOOL_BAD_YMIN)},
+        {{"--plot=vswr", "--ymin=3", "--ymax=2", "in"}, std::string(TOOL_BOUNDS_CROSSED)},
+        // The parts of a chart's match, without a match.
+        {{"--plot=smith", "--series=E12", "in"}, std::string(TOOL_SERIES_NEEDS_MATCH)},
     };
     for (const Case& c : cases) {
         const CommandLine line = parse(c.args);

@@ -267,5 +267,32 @@ TEST(FrequencyUnit, ByExponentAndByName) {
     }
 }
 
+// A marker's frequency to the digits that tell it from its neighbours: no noise digits of an
+// interpolation, no digits lost where the points are close.
+TEST(FrequencyText, ToTheStepOfTheSweep) {
+    struct Case {
+        double hertz;
+        double step;
+        const char* text;
+    };
+    const Case cases[] = {
+        {29.7508139e6, 1e3, "29.751 MHz"},
+        {29.7508139e6, 1.3e3, "29.751 MHz"},
+        {29.7508139e6, 10e3, "29.75 MHz"},
+        {7.1e6, 10e3, "7.1 MHz"},
+        {7.0812345e6, 25e3, "7.08 MHz"},
+        {2.4e9 + 1300.0, 500.0, "2.4000013 GHz"},
+        {14.35e6, 5e6, "14 MHz"},
+        {7.0812345e6, 0.0, "7.0812345 MHz"},
+        {7.0812345e6, NAN, "7.0812345 MHz"},
+        {500.0, 1.0, "500 Hz"},
+        {7.001e6, 1e3, "7.001 MHz"},
+        {7.0e6, 1e3 * (1 - 1e-15), "7 MHz"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(frequencyToStep(c.hertz, c.step), c.text) << c.hertz << " " << c.step;
+    }
+}
+
 }  // namespace
 }  // namespace kelmora

@@ -103,5 +103,28 @@ TEST(ReadoutText, ReadoutNumbersAndValuesTheCallerGave) {
     EXPECT_EQ(compactText(-0.0), "0");
 }
 
+// A bound is rounded up, so that "chart extends to |G| 1.002" is never less than the truth.
+TEST(ReadoutText, CeilingsNeverUnderstateABound) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1.0011, "1.002"},   {1.5, "1.500"},   {1.0, "1.000"},   {9.99951, "10.00"},
+        {0.12341, "0.1235"}, {1234.0, "1234"}, {1234.5, "1235"}, {2e-3, "0.002000"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(readoutCeiling(c.value), c.text) << c.value;
+        EXPECT_GE(std::stod(readoutCeiling(c.value)), c.value) << c.value;
+    }
+    EXPECT_EQ(readoutCeiling(INFINITY), "inf");
+}
+
+TEST(ReadoutText, CountsTakeTheirNounsNumber) {
+    EXPECT_EQ(countedText(1, "point", "points"), "1 point");
+    EXPECT_EQ(countedText(0, "point", "points"), "0 points");
+    EXPECT_EQ(countedText(16, "entry", "entries"), "16 entries");
+}
+
 }  // namespace
 }  // namespace kelmora
