@@ -55,15 +55,13 @@ std::string dcText(const TimeDomainRecord& record) {
            (record.dcGiven ? " (given)" : " (extended from the two lowest points)");
 }
 
-// The impedance of a level as a person reads it: "75.01 ohm"; at or beyond a reflection of 1
-// "open", at or beyond -1 "short".
+}  // namespace
+
 std::string levelText(double rho, double z0) {
     if (rho >= 1.0) return "open";
     if (rho <= -1.0) return "short";
     return significantText(impedanceOfReflection(rho, z0), REPORT_DIGITS) + " ohm";
 }
-
-}  // namespace
 
 std::string timeDomainSummary(const TimeDomainRecord& record, double vf) {
     const double resolution = record.resolutionSeconds();

@@ -16,6 +16,10 @@ namespace kelmora {
 // time and in distance, the window and (low-pass) the reflection taken at 0 Hz.
 std::string timeDomainSummary(const TimeDomainRecord& record, double vf);
 
+// The impedance of a level of the step response as a person reads it: "75.01 ohm"; at or
+// beyond a reflection of 1 "open", at or beyond -1 "short".
+std::string levelText(double rho, double z0);
+
 // The report of one input: the transform, each step (its distance and time, the impedance
 // before and after) largest first, and the far end.
 std::string timeDomainReportText(std::string_view name, const TimeDomainRecord& record,

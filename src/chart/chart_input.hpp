@@ -31,8 +31,9 @@ enum class MarkerKind : uint8_t {
     Resonance,  // a passage of X through zero beyond the noise
     At,         // a frequency of --at
     Match,      // the load a matching network is designed for
+    Step,       // a step of the impedance along a line (the time domain)
 };
-inline constexpr size_t MARKER_KIND_COUNT = 6;
+inline constexpr size_t MARKER_KIND_COUNT = 7;
 
 // A set of marker kinds, a bit for each.
 using MarkerKinds = uint8_t;
@@ -44,7 +45,8 @@ struct ChartMarker {
     MarkerKind kind = MarkerKind::At;
     size_t trace = 0;    // index into ChartInput::traces
     SweepPoint point;    // its frequency and its value in that trace's form
-    std::string detail;  // what kind of resonance: "series", "parallel"; "" for the others
+    std::string detail;  // what kind of resonance: "series", "parallel"; a step's impedances,
+                         // "50 to 35 ohm"; "" for the others
 };
 
 // How a check came out on one trace: whether it passed and its worst point.
@@ -115,11 +117,14 @@ struct AxisQuantity {
 // How to draw.
 struct ChartOptions {
     ChartKind kind = ChartKind::Smith;
-    std::vector<Figure> figures;        // a sweep's figures: one or two
-    FigureReferences references;        // the references of those figures
-    bool admittanceGrid = false;        // the Smith chart's mirrored grid
-    bool logFrequency = false;          // a logarithmic frequency axis for sweeps
-    AxisQuantity xQuantity;             // what a sweep's x axis shows
+    std::vector<Figure> figures;  // a sweep's figures: one or two
+    FigureReferences references;  // the references of those figures
+    bool admittanceGrid = false;  // the Smith chart's mirrored grid
+    bool logFrequency = false;    // a logarithmic frequency axis for sweeps
+    AxisQuantity xQuantity;       // what a sweep's x axis shows
+    // The name of a sweep's values when they are not a figure of the points but held in them
+    // as one (the impedance along a line, held as R: "Z"); empty for the figures' own names.
+    std::string valueLabel;
     std::optional<double> yMax;         // the top of a sweep's first axis, as asked
     std::optional<double> yMin;         // its bottom
     int widthPx = DEFAULT_CHART_WIDTH;  // the size of a chart file

@@ -19,6 +19,9 @@ MarkShape markerShape(MarkerKind kind) {
             return MarkShape::Plus;
         case MarkerKind::Match:
             return MarkShape::Cross;
+        case MarkerKind::Step:
+            // No resonance is marked beside the steps of a line: the diamond is free there.
+            return MarkShape::Diamond;
     }
     return MarkShape::Ring;
 }
@@ -37,6 +40,8 @@ std::string_view markerKindWord(MarkerKind kind) {
             return "at";
         case MarkerKind::Match:
             return "match";
+        case MarkerKind::Step:
+            return "step";
     }
     return "";
 }

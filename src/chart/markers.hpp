@@ -14,11 +14,13 @@ namespace kelmora {
 inline constexpr MarkShape WORST_SHAPE = MarkShape::TriangleUp;
 
 // The symbol of a kind of marker: a ring for the first point, a square for the last, a
-// triangle down for the lowest VSWR, a diamond for a resonance, a plus for --at, a cross for
-// the load of a match.
+// triangle down for the lowest VSWR, a diamond for a resonance (and for a step of a line's
+// impedance, which never shares a chart with one), a plus for --at, a cross for the load of a
+// match.
 MarkShape markerShape(MarkerKind kind);
 
-// What the legend calls a kind: "first", "last", "min VSWR", "resonance", "at", "match".
+// What the legend calls a kind: "first", "last", "min VSWR", "resonance", "at", "match",
+// "step".
 std::string_view markerKindWord(MarkerKind kind);
 
 // What a marker's readout entry calls it: the kind's word, a resonance's own kind ("series",

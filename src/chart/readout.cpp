@@ -7,7 +7,9 @@
 #include "chart/styles.hpp"
 #include "text/frequency_text.hpp"
 #include "text/impedance_text.hpp"
+#include "text/number_text.hpp"
 #include "text/readout_text.hpp"
+#include "text/si_prefix.hpp"
 
 namespace kelmora {
 namespace {
@@ -100,10 +102,9 @@ void addLegend(std::vector<ReadoutBlock>& blocks, const ChartInput& input,
     if (context.figures.size() > 1) {
         std::vector<TextSpan> spans;
         for (size_t k = 0; k < context.figures.size(); ++k) {
-            spans.push_back(
-                {lineSwatch(figureKeyStroke(canvas, k)),
-                 figureLabel(context.figures[k], input.options.references) + std::string(PIECE_GAP),
-                 TEXT_INK});
+            spans.push_back({lineSwatch(figureKeyStroke(canvas, k)),
+                             chartFigureLabel(input, context.figures[k]) + std::string(PIECE_GAP),
+                             TEXT_INK});
         }
         blocks.push_back(wrapped(context, std::move(spans)));
     }
@@ -252,13 +253,31 @@ void addNotes(std::vector<ReadoutBlock>& blocks, const ChartInput& input,
     }
 }
 
+// Where a marker stands on the x axis, to the digits that tell it from points `step` away: a
+// frequency as frequencyToStep writes it; another quantity (a distance, a time) with the SI
+// prefix that suits it, no smaller than the quantity's smallest ("4.00 m", "101.08 ns").
+std::string xText(const AxisQuantity& quantity, double x, double step) {
+    if (quantity.unit == "Hz") return frequencyToStep(x, step);
+    SiPrefix prefix = siPrefixFor(std::fabs(x));
+    if (prefix.exponent < quantity.lowestPrefix) {
+        for (const SiPrefix& p : SI_PREFIXES) {
+            if (p.exponent >= quantity.lowestPrefix) prefix = p;
+        }
+    }
+    const double scale = std::pow(10.0, prefix.exponent);
+    const int decimals = step > 0.0 && std::isfinite(step)
+                             ? std::clamp(int(std::ceil(-std::log10(step / scale) - 1e-9)), 0, 9)
+                             : 3;
+    return fixedText(x / scale, decimals) + " " + std::string(prefix.letter) + quantity.unit;
+}
+
 // The entry of the marker numbered `number`.
 ReadoutBlock entry(const ChartInput& input, const ReadoutContext& context,
                    const ChartMarker& marker, size_t number) {
     const ChartTrace& trace = input.traces[marker.trace];
     const std::string heading = std::to_string(number) + " " + markerEntryWord(marker) + " " +
-                                frequencyToStep(marker.point.frequencyHz,
-                                                localStep(trace.points, marker.point.frequencyHz));
+                                xText(input.options.xQuantity, marker.point.frequencyHz,
+                                      localStep(trace.points, marker.point.frequencyHz));
     std::vector<TextSpan> spans{
         {markSwatch(markerShape(marker.kind), Ink{InkRole::Marker, uint8_t(marker.trace)}), heading,
          TEXT_INK}};
@@ -289,14 +308,29 @@ std::vector<std::string> smithValuePieces(const SweepForm& form, Complex value, 
             "VSWR " + vswrReadout(magnitude, READOUT_DIGITS)};
 }
 
+std::string chartFigureLabel(const ChartInput& input, Figure figure) {
+    if (!input.options.valueLabel.empty()) return input.options.valueLabel;
+    return figureLabel(figure, input.options.references);
+}
+
+std::string chartFigureTitle(const ChartInput& input, Figure figure) {
+    const std::string_view unit = figureUnit(figure);
+    const std::string label = chartFigureLabel(input, figure);
+    return unit.empty() ? label : label + " (" + std::string(unit) + ")";
+}
+
 std::vector<std::string> sweepValuePieces(const ChartInput& input, const ChartMarker& marker,
                                           std::span<const Figure> figures) {
     const FigureReferences& references = input.options.references;
     const ChartTrace& trace = input.traces[marker.trace];
+    // A step of a line says the levels either side of it ("Z 50.99 ohm to 39.28 ohm").
+    if (marker.kind == MarkerKind::Step && !marker.detail.empty() && !figures.empty()) {
+        return {chartFigureLabel(input, figures.front()) + " " + marker.detail};
+    }
     std::vector<std::string> pieces;
     for (Figure figure : figures) {
         // A whole-sweep figure (gd) is read from the trace's points around the marker.
-        pieces.push_back(figureLabel(figure, references) + " " +
+        pieces.push_back(chartFigureLabel(input, figure) + " " +
                          figureReadout(figure, trace.form, trace.points, marker.point, references,
                                        READOUT_DIGITS));
     }
@@ -309,8 +343,7 @@ std::vector<std::string> chartTitle(const ChartInput& input, const ReadoutContex
         what = "Smith chart";
     } else {
         for (size_t k = 0; k < context.figures.size(); ++k) {
-            what +=
-                (k == 0 ? "" : " and ") + figureTitle(context.figures[k], input.options.references);
+            what += (k == 0 ? "" : " and ") + chartFigureTitle(input, context.figures[k]);
         }
     }
     std::string of;

@@ -31,7 +31,13 @@ struct ReadoutContext {
 // it.
 std::vector<std::string> smithValuePieces(const SweepForm& form, Complex value, double zo);
 
-// The values of `figures` at a marker of a sweep chart: "R 50.00 ohm", "VSWR |G| > 1".
+// The name a chart gives `figure`: the caller's valueLabel when the options hold one, else
+// the figure's own label; with its unit for a title ("R (ohm)", "Z (ohm)").
+std::string chartFigureLabel(const ChartInput& input, Figure figure);
+std::string chartFigureTitle(const ChartInput& input, Figure figure);
+
+// The values of `figures` at a marker of a sweep chart: "R 50.00 ohm", "VSWR |G| > 1"; for a
+// step of a line, the levels either side of it ("Z 50.99 ohm to 39.28 ohm").
 std::vector<std::string> sweepValuePieces(const ChartInput& input, const ChartMarker& marker,
                                           std::span<const Figure> figures);
 

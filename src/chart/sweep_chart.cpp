@@ -99,11 +99,10 @@ double markerValue(const ChartInput& input, const SweepData& data, const ChartMa
 
 // The title of the figures on one axis: "R (ohm)", or "R, X (ohm)" when two share it.
 std::string axisTitle(const ChartInput& input, const std::vector<Figure>& figures) {
-    const FigureReferences& references = input.options.references;
-    if (figures.size() == 1) return figureTitle(figures[0], references);
+    if (figures.size() == 1) return chartFigureTitle(input, figures[0]);
     const std::string_view unit = figureUnit(figures[0]);
     std::string title =
-        figureLabel(figures[0], references) + ", " + figureLabel(figures[1], references);
+        chartFigureLabel(input, figures[0]) + ", " + chartFigureLabel(input, figures[1]);
     return unit.empty() ? title : title + " (" + std::string(unit) + ")";
 }
 

@@ -326,14 +326,18 @@ int drawInTerminal(const ToolOptions& options, ChartInput& input, const ToolStre
 
 }  // namespace
 
+int showChart(const ToolOptions& options, ChartInput& input, const ToolStreams& streams) {
+    return chartToFile(options) ? writeChartFile(options, input, streams.err)
+                                : drawInTerminal(options, input, streams);
+}
+
 int runChart(const ToolOptions& options, const ToolStreams& streams) {
     std::vector<LoadedSweep> sweeps(sweepCount(options));
     for (size_t i = 0; i < sweeps.size(); ++i) {
         if (!loadSweep(options, i, streams.in, streams.err, sweeps[i])) return TOOL_REFUSED;
     }
     ChartInput input = chartInput(options, sweeps);
-    const int drawn = chartToFile(options) ? writeChartFile(options, input, streams.err)
-                                           : drawInTerminal(options, input, streams);
+    const int drawn = showChart(options, input, streams);
     return std::max(drawn, reportFailedChecks(options, input, streams.err));
 }
 

@@ -19,7 +19,8 @@ int runAction(const ToolOptions& options, const ToolStreams& streams) {
         case ToolAction::Match:
             return runMatch(options, streams);
         case ToolAction::Chart:
-            return runChart(options, streams);
+            return options.plot == "tdr" ? runTimeDomainChart(options, streams)
+                                         : runChart(options, streams);
         case ToolAction::TimeDomain:
             return runTimeDomain(options, streams);
         case ToolAction::FitLine:

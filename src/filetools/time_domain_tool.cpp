@@ -13,6 +13,7 @@
 #include "analysis/time_domain_output.hpp"
 #include "analysis/time_domain_steps.hpp"
 #include "exchange/sweep_writers.hpp"
+#include "filetools/chart_tool.hpp"
 #include "filetools/tool_corrections.hpp"
 #include "filetools/tool_inputs.hpp"
 #include "filetools/tool_sweeps.hpp"
@@ -91,7 +92,8 @@ std::optional<TransformedInput> transformInput(const ToolOptions& options,
                                                std::ostream& err) {
     LoadedSweep sweep;
     if (!loadSweep(options, index, streams.in, err, sweep)) return std::nullopt;
-    const TimeDomainMode mode = *options.timeDomain;
+    // --plot=tdr draws the impedance, which low-pass gives.
+    const TimeDomainMode mode = options.timeDomain.value_or(TimeDomainMode::LowPass);
     const SweepGrid grid = sweepGrid(sweep.points, mode, options.pad);
     if (grid.problem != GridProblem::None) {
         err << TOOL_LEAD << sweep.name << ": " << gridProblemText(grid) << '\n';
@@ -194,7 +196,95 @@ int writeReports(const ToolOptions& options, const ToolStreams& streams) {
     return std::max(code, finishStandardOutput(streams));
 }
 
+// The impedance along one transformed input as a trace of `points`: x the distance in metres
+// (or the round-trip time in seconds), the impedance held as an impedance's real part.
+void lineProfile(const ToolOptions& options, const TimeDomainResponse& response,
+                 std::vector<SweepPoint>& points) {
+    const TimeDomainRecord& record = response.record;
+    const std::span<const double> step = response.step();
+    const double dt = record.sampleSeconds();
+    points.clear();
+    points.reserve(record.rows());
+    for (size_t m = 0; m < record.rows(); ++m) {
+        // An open (a reflection of 1 or more: the echoes after one waver about it) is drawn at
+        // the top, a short at 0, never as the formula's negative impedance beyond them.
+        const double z = step[m] >= 1.0    ? INFINITY
+                         : step[m] <= -1.0 ? 0.0
+                                           : impedanceOfReflection(step[m], record.z0);
+        points.push_back({lineAxisValue(options, double(m) * dt), Complex(z, 0.0)});
+    }
+}
+
+// The top of the impedance axis: a multiple of a fifth of the reference a fifth above the
+// highest level below ten times the reference (an open's levels beyond it are drawn at the
+// top), and at least twice the reference.
+double impedanceAxisTop(const std::vector<double>& levels, double zo) {
+    double highest = 2.0 * zo / 1.2;
+    for (double level : levels) {
+        if (std::isfinite(level) && level < 10.0 * zo) highest = std::max(highest, level);
+    }
+    const double grain = zo / 5.0;
+    return std::ceil(1.2 * highest / grain) * grain;
+}
+
 }  // namespace
+
+double lineAxisValue(const ToolOptions& options, double seconds) {
+    return options.timeAxis ? seconds : distanceOfTime(seconds, options.velocityFactor);
+}
+
+int runTimeDomainChart(const ToolOptions& options, const ToolStreams& streams) {
+    // Each input's profile is kept for the drawing; the transform's record is freed at once.
+    std::vector<std::vector<SweepPoint>> profiles(sweepCount(options));
+    ChartInput input;
+    input.zo = analysisReference(options);
+    if (const std::string corrections = correctionsText(options); !corrections.empty()) {
+        input.titleLines.push_back(corrections);
+    }
+    const bool markSteps = (options.markers & markerKindBit(MarkerKind::Step)) != 0;
+    std::vector<double> levels;  // the impedances of the steps' levels, in ohms
+    for (size_t i = 0; i < profiles.size(); ++i) {
+        std::optional<TransformedInput> transformed =
+            transformInput(options, streams, i, streams.err);
+        if (!transformed) return TOOL_REFUSED;
+        const TimeDomainResponse& response = transformed->response;
+        lineProfile(options, response, profiles[i]);
+        input.traces.push_back(
+            {sweepName(options, i), {ValueForm::Impedance, input.zo}, profiles[i], 0});
+        const ImpedanceSteps steps = impedanceSteps(response);
+        for (const ImpedanceStep& step : steps.steps) {
+            levels.push_back(impedanceOfReflection(step.rhoBefore, input.zo));
+            levels.push_back(impedanceOfReflection(step.rhoAfter, input.zo));
+        }
+        for (const ImpedanceStep& step : markSteps ? steps.steps : std::vector<ImpedanceStep>()) {
+            // On the trace at the step's middle: the mean of the levels either side.
+            input.markers.push_back(
+                {MarkerKind::Step,
+                 i,
+                 {lineAxisValue(options, step.seconds),
+                  Complex(impedanceOfReflection(0.5 * (step.rhoBefore + step.rhoAfter), input.zo),
+                          0.0)},
+                 levelText(step.rhoBefore, input.zo) + " to " +
+                     levelText(step.rhoAfter, input.zo)});
+        }
+        input.notes.push_back({i, "far end " + levelText(steps.farEndRho, input.zo)});
+    }
+    ChartOptions& chart = input.options;
+    chart.kind = ChartKind::Sweep;
+    chart.figures = {Figure::Resistance};
+    chart.valueLabel = "Z";
+    // The impedance axis from 0 to a round value above the levels the line holds (those of
+    // an open or a short run off it, as the levels beyond an open run to infinity).
+    chart.yMin = options.yMin.value_or(0.0);
+    chart.yMax = options.yMax.value_or(impedanceAxisTop(levels, input.zo));
+    chart.xQuantity =
+        options.timeAxis ? AxisQuantity{"Time", "s", -12} : AxisQuantity{"Distance", "m", -3};
+    if (options.size) {
+        chart.widthPx = options.size->first;
+        chart.heightPx = options.size->second;
+    }
+    return showChart(options, input, streams);
+}
 
 int runTimeDomain(const ToolOptions& options, const ToolStreams& streams) {
     return options.report ? writeReports(options, streams) : writeRows(options, streams);

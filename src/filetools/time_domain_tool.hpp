@@ -12,4 +12,13 @@ namespace kelmora {
 // why).
 int runTimeDomain(const ToolOptions& options, const ToolStreams& streams);
 
+// Draws the impedance along the line of each input (--plot=tdr: low-pass) against distance,
+// or against the round-trip time with --time, its steps marked, as a chart file or in the
+// terminal. Returns the exit code, as runTimeDomain's.
+int runTimeDomainChart(const ToolOptions& options, const ToolStreams& streams);
+
+// Where the chart of the line puts a round-trip time: the one-way distance at --vf in metres,
+// or the time itself in seconds with --time.
+double lineAxisValue(const ToolOptions& options, double seconds);
+
 }  // namespace kelmora

@@ -147,8 +147,8 @@ std::string takeJson(std::string_view, ToolOptions& options) {
 }
 
 std::string takePlot(std::string_view text, ToolOptions& options) {
-    if (equalsIgnoringCase(text, "smith")) {
-        options.plot = "smith";
+    if (equalsIgnoringCase(text, "smith") || equalsIgnoringCase(text, "tdr")) {
+        options.plot = equalsIgnoringCase(text, "smith") ? "smith" : "tdr";
         return "";
     }
     const auto figures = parseFigureList(text);
@@ -172,6 +172,7 @@ std::string takeMarkers(std::string_view text, ToolOptions& options) {
                  {"res", markerKindBit(MarkerKind::Resonance)},
                  {"at", markerKindBit(MarkerKind::At)},
                  {"match", markerKindBit(MarkerKind::Match)},
+                 {"step", markerKindBit(MarkerKind::Step)},
                  {"all", ALL_MARKER_KINDS},
                  {"none", 0}};
     MarkerKinds kinds = 0;
@@ -287,6 +288,11 @@ std::string takeTimeDomain(std::string_view text, ToolOptions& options) {
     } else {
         return std::string(TOOL_BAD_TIME_DOMAIN);
     }
+    return "";
+}
+
+std::string takeTimeAxis(std::string_view, ToolOptions& options) {
+    options.timeAxis = true;
     return "";
 }
 
@@ -421,18 +427,19 @@ inline constexpr ToolOptionRow TOOL_OPTIONS[] = {
      takeParts},
     {"--json", "", true, USE_REPORT | USE_MATCH | USE_TIME_REPORT | USE_FIT_LINE, Analysis,
      "the report, the match, --tdr --report or the fitted line\nas JSON", takeJson},
-    {"--plot", "CHART", false, USE_CHARTS, Chart,
+    {"--plot", "CHART", false, USE_CHARTS | USE_TDR_CHART, Chart,
      "smith: the Smith chart; or one or two FIGURES against\nfrequency (--plot=vswr, "
-     "--plot=5 for R and X)",
+     "--plot=5 for R and X); tdr: the\nimpedance along a line against distance, its steps "
+     "marked",
      takePlot},
-    {"--markers", "LIST", false, USE_CHARTS, Chart,
+    {"--markers", "LIST", false, USE_CHARTS | USE_TDR_CHART, Chart,
      "the kinds of marker: first, last, min (lowest VSWR),\nres (resonances, ten a file), at, "
-     "match; all (default)\nor none",
+     "match, step\n(--plot=tdr); all (default) or none",
      takeMarkers},
-    {"--ymax", "V", false, USE_SWEEP_CHART, Chart,
+    {"--ymax", "V", false, USE_SWEEP_CHART | USE_TDR_CHART, Chart,
      "the top of the first figure's axis (a VSWR axis ends\nat 10 at most unless asked)", takeYMax},
-    {"--ymin", "V", false, USE_SWEEP_CHART, Chart, "the bottom of the first figure's axis",
-     takeYMin},
+    {"--ymin", "V", false, USE_SWEEP_CHART | USE_TDR_CHART, Chart,
+     "the bottom of the first figure's axis", takeYMin},
     {"--size", "WxH", false, USE_CHART_FILE, Chart,
      "the size of a chart file in pixels (default 1200x900)", takeSize},
     {"--log-freq", "", true, USE_SWEEP_CHART, Chart, "a logarithmic frequency axis",
@@ -460,23 +467,27 @@ inline constexpr ToolOptionRow TOOL_OPTIONS[] = {
      "the impedance along a cable from a sweep whose first\nfrequency is its step: time_ns, "
      "distance_m, rho, Z_ohm,\nimpulse; --tdr=bandpass: impulse_mag of any uniform sweep",
      takeTimeDomain},
-    {"--vf", "V", false, USE_TIME_DOMAIN | USE_FIT_LINE, TimeDomain,
+    {"--vf", "V", false, USE_TIME_DOMAIN | USE_TDR_CHART | USE_FIT_LINE, TimeDomain,
      "the cable's velocity factor, for distance_m and a fitted\nline's length (default 0.66)",
      takeVelocityFactor},
-    {"--window", "W", false, USE_TIME_DOMAIN, TimeDomain,
+    {"--window", "W", false, USE_TIME_DOMAIN | USE_TDR_CHART, TimeDomain,
      "the window over the band: rect, hann, hamming or\nkaiser[:BETA] (default kaiser:6)",
      takeWindow},
-    {"--pad", "N", false, USE_TIME_DOMAIN, TimeDomain,
+    {"--pad", "N", false, USE_TIME_DOMAIN | USE_TDR_CHART, TimeDomain,
      "time samples per sweep point, at least (4-64, default 4)", takePad},
-    {"--dc", "G", false, USE_LOW_PASS, TimeDomain,
+    {"--dc", "G", false, USE_LOW_PASS | USE_TDR_CHART, TimeDomain,
      "the reflection at 0 Hz, -1 to 1 (default: the line through\nthe two lowest points, "
      "extended)",
      takeDc},
-    {"--output", "FILE", false, USE_CONVERT | USE_THROUGH_MATCH | USE_CHARTS | USE_TIME_ROWS, Every,
+    {"--time", "", true, USE_TDR_CHART, TimeDomain,
+     "--plot=tdr against the round-trip time, not the distance", takeTimeAxis},
+    {"--output", "FILE", false,
+     USE_CONVERT | USE_THROUGH_MATCH | USE_CHARTS | USE_TDR_CHART | USE_TIME_ROWS, Every,
      "a new file (never over an existing one): CSV, or\nTouchstone for NAME.s1p; a chart as "
      "NAME.png, NAME.svg\nor NAME.pdf; - is standard output",
      takeOutput},
-    {"--zo", "OHMS", false, USE_READING | USE_THROUGH_MATCH | USE_CHARTS | USE_TIME_DOMAIN, Every,
+    {"--zo", "OHMS", false,
+     USE_READING | USE_THROUGH_MATCH | USE_CHARTS | USE_TDR_CHART | USE_TIME_DOMAIN, Every,
      "the reference of code 10 (which needs it), rl, ml, vswr,\ngd, the report, the checks, the "
      "match, the Smith chart\nand --tdr (50 when not given)",
      takeReference},
@@ -510,6 +521,10 @@ bool given(const ToolOptions& options, std::string_view name) {
 std::string_view runWords(ToolUses run, ToolUses option) {
     if (run & USE_TIME_REPORT) return "--tdr --report";
     if (run & USE_TIME_ROWS) return run & USE_LOW_PASS ? "the rows of --tdr" : "--tdr=bandpass";
+    if ((run & USE_TDR_CHART) && (option & (USE_CHART_FILE | USE_TERMINAL_CHART))) {
+        return run & USE_CHART_FILE ? "a chart file" : "a chart in the terminal";
+    }
+    if (run & USE_TDR_CHART) return "--plot=tdr";
     if (run & USE_CHARTS) {
         if (option & (USE_CHART_FILE | USE_TERMINAL_CHART)) {
             return run & USE_CHART_FILE ? "a chart file" : "a chart in the terminal";
@@ -529,7 +544,9 @@ std::string doesNothing(ToolUses run, const ToolOptionRow& row) {
     std::string text = std::string(TOOL_LEAD) + std::string(row.name) +
                        std::string(TOOL_DOES_NOTHING_WITH) + std::string(runWords(run, row.uses));
     // An option of chart files only says what it would take.
-    if ((run & USE_CHARTS) && row.uses == USE_CHART_FILE) text += TOOL_CHART_FILE_ONLY;
+    if ((run & (USE_CHARTS | USE_TDR_CHART)) && row.uses == USE_CHART_FILE) {
+        text += TOOL_CHART_FILE_ONLY;
+    }
     return text;
 }
 
@@ -610,9 +627,12 @@ ToolAction toolAction(const ToolOptions& options) {
 
 ToolUses toolUses(const ToolOptions& options) {
     switch (toolAction(options)) {
-        case ToolAction::Chart:
-            return (options.plot == "smith" ? USE_SMITH_CHART : USE_SWEEP_CHART) |
-                   (chartToFile(options) ? USE_CHART_FILE : USE_TERMINAL_CHART);
+        case ToolAction::Chart: {
+            const ToolUses kind = options.plot == "smith" ? USE_SMITH_CHART
+                                  : options.plot == "tdr" ? USE_TDR_CHART
+                                                          : USE_SWEEP_CHART;
+            return kind | (chartToFile(options) ? USE_CHART_FILE : USE_TERMINAL_CHART);
+        }
         case ToolAction::Match:
             return USE_MATCH;
         case ToolAction::Report:
@@ -697,17 +717,19 @@ std::string checkToolOptions(const ToolOptions& options) {
         if (given(options, "--parts") && !options.match) {
             return std::string(TOOL_PARTS_NEEDS_MATCH);
         }
-        if (options.yMin && options.yMax && !(*options.yMin < *options.yMax)) {
-            return std::string(TOOL_BOUNDS_CROSSED);
-        }
         for (Figure figure : options.plotFigures) {
             if (needsOtherReference(figure) && !options.zo) {
                 return std::string(TOOL_NEEDS_REFERENCE);
             }
         }
-        if (chartToFile(options) && !chartFormatOfName(options.output)) {
-            return std::string(TOOL_BAD_CHART_FILE);
-        }
+    }
+    if ((run & (USE_SWEEP_CHART | USE_TDR_CHART)) && options.yMin && options.yMax &&
+        !(*options.yMin < *options.yMax)) {
+        return std::string(TOOL_BOUNDS_CROSSED);
+    }
+    if ((run & (USE_CHARTS | USE_TDR_CHART)) && chartToFile(options) &&
+        !chartFormatOfName(options.output)) {
+        return std::string(TOOL_BAD_CHART_FILE);
     }
     return "";
 }

@@ -98,6 +98,7 @@ struct ToolOptions {
     SpectralWindow window;                     // --window=W
     size_t pad = DEFAULT_RECORD_PAD;           // --pad=N
     std::optional<double> dc;                  // --dc=G
+    bool timeAxis = false;  // --time: --plot=tdr against the round-trip time, not distance
 };
 
 // The kinds of run an option can do something in, as bits; a run is one or more of them.
@@ -115,6 +116,7 @@ inline constexpr ToolUses USE_TIME_ROWS = 1u << 9;       // the rows of --tdr
 inline constexpr ToolUses USE_TIME_REPORT = 1u << 10;    // --tdr --report
 inline constexpr ToolUses USE_LOW_PASS = 1u << 11;       // --tdr in low-pass, rows or report
 inline constexpr ToolUses USE_FIT_LINE = 1u << 12;       // --fit-line
+inline constexpr ToolUses USE_TDR_CHART = 1u << 13;      // --plot=tdr
 inline constexpr ToolUses USE_CHARTS = USE_SMITH_CHART | USE_SWEEP_CHART;
 inline constexpr ToolUses USE_READING = USE_CONVERT | USE_REPORT | USE_CHECK | USE_MATCH;
 inline constexpr ToolUses USE_TIME_DOMAIN = USE_TIME_ROWS | USE_TIME_REPORT;

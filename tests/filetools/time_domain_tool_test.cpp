@@ -219,6 +219,47 @@ TEST(TimeDomainTool, BandPassAndTheTransformsOptions) {
 
 // Sweeps it cannot take: too few points, not evenly spaced (the first place named), and for
 // low-pass one that does not start at its step (the sweep that would do named).
+// --plot=tdr: the impedance along the cable against distance (or time), its steps marked and
+// listed with their levels, the open end said; in the terminal and as a chart file.
+TEST(TimeDomainTool, TheChartOfTheLine) {
+    Cable cable;
+    const ProgramResult terminal = cable.run({"--plot=tdr", "@cable.s1p"});
+    ASSERT_EQ(terminal.code, 0) << terminal.err;
+    for (const char* shown : {"Z (ohm) of cable.s1p", "Distance (m)", "note: far end open"}) {
+        EXPECT_NE(terminal.out.find(shown), std::string::npos) << shown << "\n" << terminal.out;
+    }
+    // The crushed stretch from 3 to 4 m and the open at 8 m, in the readout with their levels.
+    for (const char* step : {R"(\d step 3\.0\d m)", R"(\d step 4\.0\d m)", R"(\d step 8\.0\d m)",
+                             R"(Z (49|50)\.\d+ ohm to 35(\.\d+)? ohm)"}) {
+        EXPECT_TRUE(std::regex_search(terminal.out, std::regex(step))) << step << "\n"
+                                                                       << terminal.out;
+    }
+    // The axis runs from 0 to a round value above the line's levels, not to the open's.
+    EXPECT_TRUE(std::regex_search(terminal.out, std::regex(R"(\n +0 )"))) << terminal.out;
+    EXPECT_EQ(terminal.out.find("e+"), std::string::npos) << terminal.out;
+    const ProgramResult time = cable.run({"--plot=tdr", "--time", "@cable.s1p"});
+    ASSERT_EQ(time.code, 0) << time.err;
+    EXPECT_NE(time.out.find("Time (ns)"), std::string::npos) << time.out;
+    EXPECT_TRUE(std::regex_search(time.out, std::regex(R"(\d step 80\.\d+ ns)"))) << time.out;
+    // Steps left unmarked when asked.
+    const ProgramResult unmarked = cable.run({"--plot=tdr", "--markers=none", "@cable.s1p"});
+    EXPECT_EQ(unmarked.out.find(" step "), std::string::npos) << unmarked.out;
+    // A chart file, never over an existing one.
+    const std::string png = (cable.folder / "line.png").string();
+    const ProgramResult file = cable.run({"--plot=tdr", "--output=" + png, "@cable.s1p"});
+    ASSERT_EQ(file.code, 0) << file.err;
+    EXPECT_EQ(readFile(png).substr(1, 3), "PNG");
+    EXPECT_EQ(cable.run({"--plot=tdr", "--output=" + png, "@cable.s1p"}).code, 1);
+    // What the chart cannot take.
+    cable.add("short.s1p", sweepFile(1e6, 1e6, 7, faultyCable));
+    EXPECT_EQ(cable.run({"--plot=tdr", "@short.s1p"}).code, 1);
+    const ProgramResult logarithmic = cable.run({"--plot=tdr", "--log-freq", "@cable.s1p"});
+    EXPECT_EQ(logarithmic.code, 2);
+    EXPECT_NE(logarithmic.err.find("--log-freq does nothing with --plot=tdr"), std::string::npos)
+        << logarithmic.err;
+    EXPECT_EQ(cable.run({"--plot=vswr", "--time", "@cable.s1p"}).code, 2);
+}
+
 TEST(TimeDomainTool, SweepsRefused) {
     Cable cable;
     cable.add("short.s1p", sweepFile(1e6, 1e6, 7, faultyCable));
